@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Color.h"
-#include "Engine/Core/Math.h"
+#include "Engine/Core/Rect.h"
 #include "Engine/Images/Bitmap.h"
 
 namespace Vornhal {
