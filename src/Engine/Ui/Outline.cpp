@@ -1,6 +1,7 @@
 #include "Engine/Ui/Outline.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Vornhal {
 namespace {
@@ -18,7 +19,8 @@ Outline LeftOf(const Outline& shape, Vector2 start, Vector2 direction) {
         const float fromSide = Cross(direction, from - start);
         const float toSide = Cross(direction, to - start);
         if (fromSide >= 0) kept.push_back(from);
-        if (fromSide * toSide < 0) kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
+        if (fromSide * toSide < 0)
+            kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
     }
     return kept;
 }
@@ -39,7 +41,8 @@ Vector2 Exit(const Outline& shape, Vector2 origin, Vector2 direction) {
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const Vector2 edge = shape[(i + 1) % shape.size()] - shape[i];
         const float approach = Cross(direction, edge);
-        if (approach > 1e-3f) distance = std::min(distance, Cross(shape[i] - origin, edge) / approach);
+        if (approach > 1e-3f)
+            distance = std::min(distance, Cross(shape[i] - origin, edge) / approach);
     }
     return std::isinf(distance) ? origin : origin + direction * distance;
 }
@@ -51,7 +54,8 @@ Outline Sector(const Outline& shape, Vector2 center, float sweep) {
     Outline sector = shape;
     std::erase_if(sector, [&](Vector2 point) { return bearing(point) >= sweep; });
     std::ranges::sort(sector, std::greater(), bearing);
-    sector.insert(sector.begin(), {center, Exit(shape, center, {std::sin(sweep), std::cos(sweep)})});
+    sector.insert(sector.begin(),
+                  {center, Exit(shape, center, {std::sin(sweep), std::cos(sweep)})});
     sector.push_back(Exit(shape, center, {0, 1}));
     return sector;
 }
@@ -63,10 +67,11 @@ Outline RoundedRectangle(const Rect& rect, float radius, int steps) {
     const Rect centers = rect.Expanded(-radius);
     Outline outline;
     float angle = 0;
-    for (const Vector2 corner : {Vector2(1, 1), Vector2(0, 1), Vector2(0, 0), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(1, 1), Vector2(0, 1), Vector2(0, 0), Vector2(1, 0)}) {
         for (int step = 0; step <= steps; ++step) {
             const float turn = angle + Math::PI / 2 * step / std::max(steps, 1);
-            outline.push_back(centers.PointAt(corner) + radius * Vector2(std::cos(turn), std::sin(turn)));
+            outline.push_back(centers.PointAt(corner) +
+                              radius * Vector2(std::cos(turn), std::sin(turn)));
         }
         angle += Math::PI / 2;
     }

@@ -1,6 +1,7 @@
 #include "Engine/Ui/Painter.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Vornhal {
 namespace {
@@ -82,7 +83,8 @@ void Painter::Stroke(const Rect& rect, float radius, float width, Color color) {
     radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
     width = std::max(width, Pixel());
     const auto loop = [&](float inset, Color tint) {
-        return AddLoop(RoundedRectangle(rect.Expanded(-inset), radius - inset, StepsFor(radius)), tint);
+        return AddLoop(RoundedRectangle(rect.Expanded(-inset), radius - inset, StepsFor(radius)),
+                       tint);
     };
     Use({});
     const float soft = Pixel() / 2;
@@ -122,7 +124,8 @@ void Painter::Line(std::span<const Vector2> points, float width, Color color) {
     }
 }
 
-void Painter::Mesh(std::span<const Vector2> points, std::span<const std::uint32_t> indices, Color color) {
+void Painter::Mesh(std::span<const Vector2> points, std::span<const std::uint32_t> indices,
+                   Color color) {
     Use({});
     const std::uint32_t first = AddLoop(points, color).First;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -141,16 +144,20 @@ int Painter::StepsFor(float radius) const {
 
 void Painter::Use(const DrawList::Texture& source) {
     auto& batches = _list.Batches;
-    if (batches.empty() || batches.back().Source != source || batches.back().Clip != _placement.Clip) {
-        batches.push_back({source, _placement.Clip, static_cast<std::uint32_t>(_list.Indices.size())});
+    if (batches.empty() || batches.back().Source != source ||
+        batches.back().Clip != _placement.Clip) {
+        batches.push_back(
+            {source, _placement.Clip, static_cast<std::uint32_t>(_list.Indices.size())});
     }
 }
 
-Painter::Loop Painter::AddLoop(std::span<const Vector2> points, Color color, const Rect& pictureArea) {
+Painter::Loop Painter::AddLoop(std::span<const Vector2> points, Color color,
+                               const Rect& pictureArea) {
     color = color * _placement.Tint;
     const Color tint{color.R * color.A, color.G * color.A, color.B * color.A, color.A};
-    const Loop loop{static_cast<std::uint32_t>(_list.Vertices.size()), static_cast<std::uint32_t>(points.size())};
-    for (const Vector2 point : points) {
+    const Loop loop{static_cast<std::uint32_t>(_list.Vertices.size()),
+                    static_cast<std::uint32_t>(points.size())};
+    for (const Vector2& point : points) {
         const Vector2 uv = pictureArea.IsEmpty() ? Vector2() : pictureArea.FractionOf(point);
         _list.Vertices.push_back({_placement.ScreenPoint(point), uv, tint});
     }
