@@ -6,9 +6,18 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Engine/Core/Runtime.h"
+#include "Engine/Data/Assets.h"
 #include "Engine/Images/Drawing.h"
 
 namespace Vornhal {
+namespace {
+
+struct KnownSprites {
+    std::map<std::string, Sprite> ByName;
+};
+
+} // namespace
 
 class Sprite::Picture {
 public:
@@ -91,6 +100,21 @@ private:
 };
 
 Sprite::Sprite(std::filesystem::path file) : _picture(std::make_shared<Picture>(std::move(file))) {}
+
+Sprite Sprite::Find(const std::string& name) {
+    Sprite& sprite = Use<KnownSprites>().ByName[name];
+    for (const char* extension : {".svg", ".png"}) {
+        if (sprite) break;
+        if (const auto file = Use<Assets>().Find("art/" + name + extension)) sprite = Sprite(*file);
+    }
+    return sprite;
+}
+
+Sprite Sprite::FromData(const DataNode& node, const ReadContext&) {
+    if (node.IsNull()) return {};
+    if (const Sprite sprite = Find(node.Text())) return sprite;
+    node.Fail(fmt::format("there is no picture art/{}.svg", node.Text()));
+}
 
 const std::filesystem::path& Sprite::File() const {
     static const std::filesystem::path NONE;

@@ -8,11 +8,18 @@
 
 namespace Vornhal {
 
+class DataNode;
+struct ReadContext;
+
 /// A shared handle to an SVG or PNG picture, or to none. The file is read when first needed.
 class Sprite {
 public:
     Sprite() = default;
     explicit Sprite(std::filesystem::path file);
+
+    /// The picture art/<name>.svg or art/<name>.png, shared within this device; or none.
+    static Sprite Find(const std::string& name);
+    static Sprite FromData(const DataNode& node, const ReadContext& context);
 
     explicit operator bool() const { return _picture != nullptr; }
     bool operator==(const Sprite& other) const { return File() == other.File(); }

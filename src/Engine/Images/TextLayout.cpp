@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Engine/Data/Type.h"
 #include "Engine/Images/Drawing.h"
 
 namespace Vornhal {
@@ -81,6 +82,10 @@ void SetSource(cairo_t* context, Color color) {
 }
 
 } // namespace
+
+void Typeface::Describe(Type<Typeface>& type) {
+    type.Required("regular", &Typeface::Regular).Required("bold", &Typeface::Bold);
+}
 
 TextLayout::TextLayout(std::string_view text, const Typeface& typeface, const TextStyle& style,
                        std::optional<float> wrapWidth)

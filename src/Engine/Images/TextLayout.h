@@ -12,10 +12,15 @@ struct _PangoLayout;
 
 namespace Vornhal {
 
+template <class T>
+class Type;
+
 enum class TextAlign { Left, Center, Right };
 
 /// Two fonts, each named as Pango names them: family, then style.
 struct Typeface {
+    static void Describe(Type<Typeface>& type);
+
     std::string Regular = "Sans";
     std::string Bold = "Sans Bold";
 };

@@ -76,15 +76,10 @@ public:
     /// `user` is the object that asked for this one as a prefab, and holds the arguments.
     Blueprint ExpandFile(const DataNode& file, const DataNode& user) {
         const DataNode* parameters = file.Find("params");
-        std::vector<DataNode::Entry> arguments;
-        for (const DataNode::Entry& entry : user.Entries()) {
-            if (IsObjectKey(entry.Name())) continue;
-            if (!parameters || !parameters->Find(entry.Name())) {
-                entry.Key.Fail(fmt::format("the prefab has no parameter '{}'", entry.Name()));
-            }
-            arguments.push_back(entry);
-        }
         if (!parameters) return Expand(file);
+        std::vector<DataNode::Entry> arguments = user.Entries();
+        std::erase_if(arguments,
+                      [&](const auto& entry) { return !parameters->Find(entry.Name()); });
         return Expand(Substitute(file, parameters->MergedWith(user.WithEntries(arguments))));
     }
 
@@ -104,21 +99,37 @@ private:
     }
 
     void Apply(const DataNode& node, Blueprint& object) {
-        for (const DataNode::Entry& entry : node.Entries()) {
-            if (!IsObjectKey(entry.Name()) && !node.Find("prefab")) {
-                entry.Key.Fail(fmt::format("an object has no '{}'", entry.Name()));
-            }
-        }
         object.IsActive = ReadOr(node, "active", object.IsActive, _context);
         object.Layer = ReadOr(node, "layer", object.Layer, _context);
         object.Position = ReadOr(node, "position", object.Position, _context);
         object.Rotation = ReadOr(node, "rotation", object.Rotation, _context);
         object.Scale = ReadOr(node, "scale", object.Scale, _context);
         if (const DataNode* components = node.Find("components")) AddParts(*components, object);
+        SetFields(node, object);
         if (const DataNode* children = node.Find("children")) AddChildren(*children, object);
         if (const DataNode* slot = node.Find("slot")) {
             object.Slot = slot->Text();
             if (!FindBelow(object, object.Slot)) slot->Fail("the slot names no child");
+        }
+    }
+
+    /// A key that means nothing else sets the field of the first component that has one so named.
+    void SetFields(const DataNode& node, Blueprint& object) const {
+        const DataNode* prefab = node.Find("prefab");
+        const DataNode* parameters =
+            prefab ? _context.Files.Data(Blueprint::FOLDER + prefab->Text()).Find("params")
+                   : nullptr;
+        for (const DataNode::Entry& entry : node.Entries()) {
+            const std::string& key = entry.Name();
+            if (IsObjectKey(key) || (parameters && parameters->Find(key))) continue;
+            const auto owner = std::ranges::find_if(object.Components, [&](const auto& part) {
+                return part.Kind.Type->FindMember(key, nullptr).has_value();
+            });
+            if (owner == object.Components.end()) {
+                entry.Key.Fail(prefab ? fmt::format("the prefab has no parameter '{}'", key)
+                                      : fmt::format("an object has no '{}'", key));
+            }
+            owner->Fields = owner->Fields.MergedWith(node.WithEntries({entry}));
         }
     }
 

@@ -25,10 +25,12 @@ struct Placement {
     /// The upright rectangle round `local` on the screen.
     Rect ScreenRect(const Rect& local) const {
         const Vector2 half = local.Size() / 2.f;
-        const Vector2 reach = glm::abs(Vector2(ToScreen[0])) * half.x + glm::abs(Vector2(ToScreen[1])) * half.y;
+        const Vector2 reach =
+            glm::abs(Vector2(ToScreen[0])) * half.x + glm::abs(Vector2(ToScreen[1])) * half.y;
         return {ScreenPoint(local.Center()) - reach, ScreenPoint(local.Center()) + reach};
     }
 
+    void ClipTo(const Rect& local) { Clip = Clip.Intersection(ScreenRect(local)); }
     void Move(Vector2 by) { ToScreen[2] = ToScreen * Vector3(by, 1); }
 
     /// Scales, then turns counter-clockwise, about a point of the box.
