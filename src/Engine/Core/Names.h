@@ -19,7 +19,8 @@ constexpr std::string_view NameInSignature(std::string_view signature) {
     constexpr std::string_view MARK = "Named = ";
     signature.remove_prefix(signature.find(MARK) + MARK.size());
     signature = signature.substr(0, signature.find_first_of(";]"));
-    const auto scope = signature.rfind("::", signature.find('<'));
+    const auto scope =
+        signature.rfind("::", signature.ends_with('>') ? signature.find('<') : signature.npos);
     return scope == signature.npos ? signature : signature.substr(scope + 2);
 }
 

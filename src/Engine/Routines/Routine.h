@@ -144,8 +144,8 @@ private:
 RoutineHandle StartRoutine(Routine routine);
 
 template <class T>
-concept SafeInRoutine = !std::is_reference_v<T> || std::is_empty_v<std::remove_cvref_t<T>> ||
-                        std::derived_from<std::remove_cvref_t<T>, Referable>;
+concept SafeInRoutine =
+    !std::is_reference_v<T> || std::is_convertible_v<std::remove_reference_t<T>*, const Referable*>;
 
 } // namespace Vornhal
 
@@ -153,6 +153,6 @@ template <class... Args>
 struct std::coroutine_traits<Vornhal::Routine, Args...> {
     static_assert((Vornhal::SafeInRoutine<Args> && ...),
                   "A routine takes its parameters by value; only a Referable may be taken by "
-                  "reference or have member routines, and a capturing lambda is never a routine");
+                  "reference or have member routines, and a lambda is never a routine");
     using promise_type = Vornhal::Routine::Promise;
 };
