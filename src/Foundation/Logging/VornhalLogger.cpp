@@ -14,11 +14,14 @@ LogSeverity SeverityOf(LogLevel level) {
 
 } // namespace
 
-VornhalLogger::VornhalLogger(LogSeverity loggingLevel, std::vector<std::shared_ptr<ILogOutput>> outputs)
+VornhalLogger::VornhalLogger(LogSeverity loggingLevel,
+                             std::vector<std::shared_ptr<ILogOutput>> outputs)
     : _outputs(std::move(outputs)) {
     _lines = Runtime::Current().GetLogger().Written.Subscribe(
-        [this, loggingLevel, mainThread = std::this_thread::get_id()](LogLevel level, const std::string& text) {
-            if (std::this_thread::get_id() != mainThread || SeverityOf(level) < loggingLevel) return;
+        [this, loggingLevel, mainThread = std::this_thread::get_id()](LogLevel level,
+                                                                      const std::string& text) {
+            if (std::this_thread::get_id() != mainThread || SeverityOf(level) < loggingLevel)
+                return;
             const LogEntry entry{.Message = text, .Severity = SeverityOf(level)};
             for (const auto& output : _outputs) output->Log(entry);
         });

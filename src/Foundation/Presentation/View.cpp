@@ -14,7 +14,8 @@ View::CommandAction View::RegisterCommand(const std::string& label, Ref<Command<
     };
 }
 
-void View::AddCommandOnClick(const Button& button, const std::string& label, Ref<Command<>> command) {
+void View::AddCommandOnClick(const Button& button, const std::string& label,
+                             Ref<Command<>> command) {
     CommandAction action = RegisterCommand(label, std::move(command));
     _clicksByLabel[label] = button.Clicked.Subscribe(std::move(action));
 }

@@ -28,7 +28,9 @@ public:
 /// The services that the game ships with. They keep nothing, and send nothing anywhere.
 class OfflineServices final : public IAnalyticsService, public ISocialService {
 public:
-    void CheckAndFixDependencies(std::function<void(int)> onChecked) override { onChecked(AVAILABLE); }
+    void CheckAndFixDependencies(std::function<void(int)> onChecked) override {
+        onChecked(AVAILABLE);
+    }
     void SetCollectionEnabled(bool) override {}
 
     bool IsInitialized() const override { return true; }

@@ -41,7 +41,8 @@ void PipelineInformationTextUi::Describe(Type<PipelineInformationTextUi>& type) 
 void PipelineInformationTextUi::Awake() {
     const PipelineInformation* information = Use<PipelineInformationLoader>().Get();
     const std::string prefix = _showBranchInformation ? "Beta: " : "";
-    Owner().RequireComponent<Text>().SetText(information ? prefix + information->BundleVersion : "");
+    Owner().RequireComponent<Text>().SetText(information ? prefix + information->BundleVersion
+                                                         : "");
 }
 
 } // namespace Vornhal

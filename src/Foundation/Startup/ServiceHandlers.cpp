@@ -7,7 +7,8 @@ namespace Vornhal {
 AnalyticsHandler::AnalyticsHandler(IAnalyticsService& service) {
     service.CheckAndFixDependencies([&service, &log = Runtime::Current().GetLogger()](int status) {
         if (status == IAnalyticsService::AVAILABLE) return service.SetCollectionEnabled(true);
-        log.Write(LogLevel::Error, fmt::format("Could not resolve the analytics dependencies: {}", status));
+        log.Write(LogLevel::Error,
+                  fmt::format("Could not resolve the analytics dependencies: {}", status));
     });
 }
 

@@ -31,7 +31,8 @@ JobId ScaleAnimationHelper::ScaleUp(Ref<SceneObject> object, ScaleAnimationParam
     return _dispatcher.Run(Scale(std::move(object), params, _curves.ScaleUpCurve));
 }
 
-JobId ScaleAnimationHelper::ScaleDown(Ref<SceneObject> object, ScaleAnimationParams params, std::function<void()> onFinish) {
+JobId ScaleAnimationHelper::ScaleDown(Ref<SceneObject> object, ScaleAnimationParams params,
+                                      std::function<void()> onFinish) {
     return _dispatcher.Run(Scale(std::move(object), params, _curves.ScaleDownCurve), Pausable::No,
                            [onFinish = std::move(onFinish)](JobId) {
                                if (onFinish) onFinish();

@@ -31,7 +31,8 @@ public:
     JobId ScaleUp(Ref<SceneObject> object, ScaleAnimationParams params);
 
     /// `onFinish` is also called when the object is destroyed on the way.
-    JobId ScaleDown(Ref<SceneObject> object, ScaleAnimationParams params, std::function<void()> onFinish = {});
+    JobId ScaleDown(Ref<SceneObject> object, ScaleAnimationParams params,
+                    std::function<void()> onFinish = {});
 
 private:
     CoroutineDispatcher& _dispatcher;
