@@ -9,6 +9,7 @@
 /// Each group of figures has a file of its own, and a line in the list in Main.cpp.
 namespace Vornhal::Bench {
 
+void MeasureFloor();
 void MeasureNetwork();
 
 /// Prints one figure as a line of JSON.

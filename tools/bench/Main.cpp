@@ -7,6 +7,7 @@ namespace {
 using namespace Vornhal::Bench;
 
 const std::map<std::string_view, void (*)()> GROUPS{
+    {"floor", MeasureFloor},
     {"network", MeasureNetwork},
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vornhal {
+
+class TypeRegistry;
+
+void RegisterGraphicsTypes(TypeRegistry& types);
+
+} // namespace Vornhal
