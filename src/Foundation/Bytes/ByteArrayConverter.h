@@ -1,8 +1,10 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Names.h"
 #include "Foundation/Bytes/Bytes.h"
 
 namespace Vornhal {
@@ -48,6 +50,8 @@ public:
             return ReadString();
         else if constexpr (SerializableToBytes<T>)
             return ReadRecord<T>();
+        else if constexpr (Enumeration<T>)
+            return ReadEnumerator<T>();
         else
             return static_cast<T>(ReadInt());
     }
@@ -60,6 +64,14 @@ public:
     }
 
 private:
+    /// A number that names no enumerator throws too, so that none is ever used as an index.
+    template <Enumeration T>
+    T ReadEnumerator() {
+        const auto value = static_cast<T>(ReadInt());
+        if (EnumName(value).empty()) throw std::out_of_range("A number names no enumerator");
+        return value;
+    }
+
     template <SerializableToBytes T>
     T ReadRecord() {
         T record;

@@ -53,7 +53,7 @@ public:
 };
 
 /// The connection of something that is part of no game.
-class NullConnection final : public IConnection {
+class NullConnection : public IConnection {
 public:
     void SendRequest(Request) override {}
     void Dispose() override {}
