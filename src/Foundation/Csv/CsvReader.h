@@ -4,13 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Vornhal {
+#include "Foundation/Csv/Sheet.h"
 
-/// A CSV table that a designer edits.
-struct Sheet {
-    std::string Name;
-    std::string Text;
-};
+namespace Vornhal {
 
 struct CsvRow {
     int Line = 0;

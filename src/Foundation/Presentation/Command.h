@@ -54,6 +54,54 @@ private:
     Param _value{};
 };
 
+/// A command made of functions: what it does and, if it cannot always run, when it can.
+template <class Param = void>
+class DelegateCommand : public Command<Param> {
+public:
+    template <class Action>
+    explicit DelegateCommand(Action action, std::function<bool()> canExecute = {})
+        : _canExecute(std::move(canExecute)) {
+        if constexpr (std::is_void_v<Param>) {
+            _action = std::move(action);
+        } else {
+            _action = [this, action = std::move(action)] { action(this->Value()); };
+        }
+    }
+
+    bool CanExecute() const override { return !_canExecute || _canExecute(); }
+    using Command<Param>::NotifyCanExecuteChanged;
+
+protected:
+    void ExecuteImpl() override { _action(); }
+
+private:
+    std::function<void()> _action;
+    std::function<bool()> _canExecute;
+};
+
+/// An answer that is given once: it can run when it has been armed, and not again until the next
+/// time that it is.
+template <class Param = void>
+class SingleUseCommand final : public DelegateCommand<Param> {
+public:
+    template <class Action>
+    explicit SingleUseCommand(Action action)
+        : DelegateCommand<Param>(std::move(action), [this] { return _isArmed; }) {}
+
+    void Arm(bool isArmed = true) {
+        _isArmed = isArmed;
+        this->NotifyCanExecuteChanged();
+    }
+
+private:
+    void ExecuteImpl() override {
+        Arm(false);
+        DelegateCommand<Param>::ExecuteImpl();
+    }
+
+    bool _isArmed = false;
+};
+
 /// Can always run, and does nothing.
 template <class Param = void>
 class NullCommand final : public Command<Param> {

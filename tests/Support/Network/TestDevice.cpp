@@ -1,5 +1,6 @@
 #include "Support/Network/TestDevice.h"
 
+#include "Foundation/FoundationServices.h"
 #include "Network/NetworkServices.h"
 
 namespace Vornhal::Network {
@@ -8,8 +9,7 @@ TestDevice::TestDevice(std::shared_ptr<Transport> transport, std::uint32_t seed,
     : _setup(std::move(setup)), _runtime(Watching(TestOptions(seed))) {
     const Runtime::Scope scope(_runtime);
     _runtime.Provide<Transport>(std::move(transport));
-    _application->Bind<UpdateLoopManager>().AtOnce();
-    _application->Bind<ThreadSystem>();
+    BindFoundationServices(*_application);
     BindApplicationServices(*_application);
     if (_setup.Application) _setup.Application(*_application);
     _application->Start();

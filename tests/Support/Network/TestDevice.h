@@ -8,8 +8,8 @@
 
 namespace Vornhal::Network {
 
-/// What a test adds to each device, after the frame loop, the main-thread queue and the network's
-/// own services have been bound.
+/// What a test adds to each device, after the foundation's and the network's own services
+/// have been bound.
 struct DeviceSetup {
     std::function<void(Container&)> Application;
     /// Must bind `IModelFactory`, and `IslandTimeSettings` unless the application has.

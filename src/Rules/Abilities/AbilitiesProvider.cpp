@@ -1,0 +1,50 @@
+#include "Rules/Abilities/AbilitiesProvider.h"
+
+namespace Vornhal::Abilities {
+
+using Network::UseAbilityRequest;
+
+AbilitiesProvider::AbilitiesProvider(Network::IConnection& connection,
+                                     const Villagers::VillagersStorage& villagers,
+                                     Villagers::HostVillagerActivityController* activity,
+                                     Clans::HostClansController* clans)
+    : _connection(connection), _villagers(villagers), _activity(activity), _clans(clans) {
+    if (!connection.IsHost()) return;
+    _requests = connection.On<UseAbilityRequest>(
+        [this](const UseAbilityRequest& request) { Perform(request.Id, request.Payload); });
+}
+
+float AbilitiesProvider::CooldownOf(AbilityId ability) const {
+    if (_connection.IsSpectator()) return SPECTATOR_COOLDOWN;
+    return ability == AbilityId::Motivate ? MOTIVATE_COOLDOWN : RELOCATE_COOLDOWN;
+}
+
+bool AbilitiesProvider::CanUse(AbilityId ability, const Payload& payload) const {
+    return !IsAbilityBlocked(ability) && !payload.empty() &&
+           _villagers.IsVillagerInteractable(payload[0]);
+}
+
+void AbilitiesProvider::Trigger(AbilityId ability, const Payload& payload) {
+    if (_connection.IsHost()) {
+        Perform(ability, payload);
+    } else {
+        _connection.SendRequest(UseAbilityRequest{ability, payload});
+    }
+}
+
+void AbilitiesProvider::ToggleAbilityBlock(AbilityId ability) {
+    if (std::ranges::count(ALL_ABILITIES, ability) == 0) return;
+    if (_unblocked.erase(ability) == 0) _unblocked.insert(ability);
+    BlockStatusUpdated.Raise(ability, IsAbilityBlocked(ability));
+}
+
+void AbilitiesProvider::Perform(AbilityId ability, const Payload& payload) {
+    if (ability == AbilityId::Motivate && !payload.empty()) {
+        _activity->TemporarilyChangeVillagerState(payload[0], VillagerMood::Happy,
+                                                  MOTIVATE_DURATION);
+    } else if (ability == AbilityId::Relocate && payload.size() >= 2) {
+        _clans->RelocateVillager(ClanFromInt(payload[1]), payload[0]);
+    }
+}
+
+} // namespace Vornhal::Abilities
