@@ -1,5 +1,8 @@
 #include "Engine/Net/Udp/NetworkThread.h"
 
+// Asio's queue already orders all work by its mutex, and ThreadSanitizer cannot follow fences.
+#define ASIO_DISABLE_FENCED_BLOCK
+
 #include <fmt/format.h>
 
 #include <asio/io_context.hpp>
