@@ -2,6 +2,7 @@
 
 #include "Engine/EngineTypes.h"
 #include "Foundation/Blur/BlurHolder.h"
+#include "Foundation/FoundationServices.h"
 #include "Foundation/FoundationTypes.h"
 #include "Foundation/Quality/QualityController.h"
 
@@ -13,6 +14,7 @@ void RegisterTypes(TypeRegistry& types) {
 }
 
 void BindServices(Container& container) {
+    BindFoundationServices(container);
     container.Bind<QualityController>();
     container.Bind<BlurHolder>();
 }

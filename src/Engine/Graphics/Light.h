@@ -13,9 +13,9 @@ struct RenderSettings {
 /// The light of one frame. Left as it is, it is a plain noon.
 struct Sunlight {
     Vector3 ToSun = Math::UP;
-    Vector3 Direct{0.43f, 0.37f, 0.25f};
-    Vector3 FromSky{0.64f, 0.70f, 0.82f};
-    Vector3 FromGround{0.62f, 0.58f, 0.58f};
+    Vector3 Direct{0.5f, 0.42f, 0.28f};
+    Vector3 FromSky{0.59f, 0.66f, 0.79f};
+    Vector3 FromGround{0.76f, 0.74f, 0.76f};
     /// Tints what the sun does not light directly: the sky, the sea and particles.
     Vector3 Daylight{1};
     Vector3 ShadowCentre{0};
