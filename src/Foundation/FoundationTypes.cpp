@@ -2,6 +2,15 @@
 
 #include "Engine/Data/TypeRegistry.h"
 #include "Foundation/Blur/BlurView.h"
+#include "Foundation/Localization/LanguageDropdown.h"
+#include "Foundation/Localization/LocalizeThis.h"
+#include "Foundation/Logging/SendLogsUI.h"
+#include "Foundation/Startup/CompilationDependent.h"
+#include "Foundation/Startup/PipelineInformation.h"
+#include "Foundation/Startup/ServiceHandlers.h"
+#include "Foundation/ViewUtilities/CameraShake.h"
+#include "Foundation/ViewUtilities/ClickableBackground.h"
+#include "Foundation/ViewUtilities/LookAtCamera.h"
 #include "Foundation/Quality/PostProcessingSettings.h"
 #include "Foundation/Quality/QualityDropdown.h"
 
@@ -9,6 +18,9 @@ namespace Vornhal {
 
 void RegisterFoundationTypes(TypeRegistry& registry) {
     registry.Add<CameraBlur, BlurView, PostProcessingSettings, QualityDropdown>();
+    registry.Add<LocalizeThis, LanguageDropdown, SendLogsUI>();
+    registry.Add<PipelineInformationTextUi, SocialSdkHandler, CompilationDependentDestroy>();
+    registry.Add<CameraShake, LookAtCamera, ClickableBackground>();
 }
 
 } // namespace Vornhal

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vornhal {
+
+class TypeRegistry;
+
+void RegisterScreensTypes(TypeRegistry& registry);
+
+} // namespace Vornhal
