@@ -69,8 +69,8 @@ TEST_F(ViewUtilities, AScaleTweenWaitsFollowsItsCurveAndAlwaysFinishes) {
 }
 
 TEST_F(ViewUtilities, ABackgroundIgnoresClicksOnWhatIsInFrontOfIt) {
-    Scene& scene = Show(R"({prefab: ui/dialog, name: Dialog, children: [{prefab: ui/window}],
-        components: [{ClickableBackground: {onClicked: ".:Object.SetActive(false)"}}]})");
+    Scene& scene = Show(R"y({prefab: ui/dialog, name: Dialog, children: [{prefab: ui/window}],
+        components: [{ClickableBackground: {onClicked: ".:Object.SetActive(false)"}}]})y");
     hand.Click({640, 360});
     EXPECT_TRUE(At(scene, "Dialog").IsActive());
     hand.Click({20, 20});

@@ -21,7 +21,7 @@ UiStage::UiStage() {
     RegisterFoundationTypes(Use<TypeRegistry>());
     Use<Assets>().Define("scenes/stage", "name: Stage");
     _application = &Use<SceneManager>().LoadApplication("stage", [](Container& services) {
-        services.Bind<LocalizationManager>([] { return LocalizationManager({{"texts", TEXTS}}); });
+        services.Bind<LocalizationManager>([] { return LocalizationManager(std::vector{Sheet{"texts", TEXTS}}); });
         services.Bind<UpdateLoopManager>();
         services.Bind<CoroutineDispatcher>();
         services.Bind<BlurHolder>();
