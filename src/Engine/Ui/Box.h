@@ -41,7 +41,7 @@ public:
     /// Invisible unless the box is active and on an enabled canvas.
     Placement GetPlacement();
 
-    /// Drawn above everything else and outside every mask, like a drop-down's list.
+    /// Drawn above everything else and outside every mask and shade, like a drop-down's list.
     bool IsOnTop() const { return _isOnTop; }
 
     /// For a widget whose content has changed in size.

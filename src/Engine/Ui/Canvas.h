@@ -14,7 +14,7 @@ public:
     /// The outermost one at or above the object.
     static Canvas* Around(SceneObject& object);
 
-    /// A higher one is drawn over a lower one.
+    /// A higher one is drawn over a lower one; of equals, the one enabled later.
     int Order() const { return _order; }
 
     /// Brings the layout up to date, and gives the placement of the screen itself.

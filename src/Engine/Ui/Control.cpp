@@ -1,13 +1,14 @@
 #include "Engine/Ui/Control.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Ui/Ui.h"
 
 namespace Vornhal {
 namespace {
 
 constexpr float HOVER_DEPTH = 0.3f;
 constexpr float EASING_SECONDS = 0.1f;
-constexpr Color PRESSED_SHADE{0.86f, 0.85f, 0.86f};
+constexpr Color PRESSED_SHADE{0.89f, 0.87f, 0.83f};
 
 } // namespace
 
@@ -51,6 +52,7 @@ void Control::OnPointerUp() {
 }
 
 void Control::OnClick(Vector2) {
+    Use<Ui>().ControlClicked.Raise(*this);
     Clicked.Raise();
 }
 

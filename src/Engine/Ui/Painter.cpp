@@ -79,20 +79,26 @@ void Painter::Fill(const Rect& rect, Color color, const Picture& picture) {
 }
 
 void Painter::Stroke(const Rect& rect, float radius, float width, Color color) {
-    if (width <= 0 || color.A <= 0) return;
-    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
+    if (width <= 0) return;
     width = std::max(width, Pixel());
-    const auto loop = [&](float inset, Color tint) {
-        return AddLoop(RoundedRectangle(rect.Expanded(-inset), radius - inset, StepsFor(radius)),
+    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
+    Rim(rect, radius, rect.Expanded(-width), radius - width, color);
+}
+
+void Painter::Rim(const Rect& rect, float radius, const Rect& hole, float holeRadius, Color color) {
+    if (color.A <= 0) return;
+    const int steps = StepsFor(std::min({radius, rect.Size().x / 2, rect.Size().y / 2}));
+    const auto loop = [&](const Rect& edge, float edgeRadius, float outwards, Color tint) {
+        return AddLoop(RoundedRectangle(edge.Expanded(outwards), edgeRadius + outwards, steps),
                        tint);
     };
     Use({});
     const float soft = Pixel() / 2;
-    const Loop outer = loop(soft, color);
-    const Loop inner = loop(width - soft, color);
-    AddBand(loop(width + soft, Color::CLEAR), inner);
+    const Loop outer = loop(rect, radius, -soft, color);
+    const Loop inner = loop(hole, holeRadius, soft, color);
+    AddBand(loop(hole, holeRadius, -soft, Color::CLEAR), inner);
     AddBand(inner, outer);
-    AddBand(outer, loop(-soft, Color::CLEAR));
+    AddBand(outer, loop(rect, radius, soft, Color::CLEAR));
 }
 
 void Painter::Shadow(const Rect& rect, float radius, float blur, Color color) {

@@ -37,6 +37,9 @@ public:
     /// A line along the inside of a rounded rectangle.
     void Stroke(const Rect& rect, float radius, float width, Color color);
 
+    /// A rounded rectangle with another cut out of it.
+    void Rim(const Rect& rect, float radius, const Rect& hole, float holeRadius, Color color);
+
     /// What a rounded rectangle casts round and below itself. Nothing is drawn behind it.
     void Shadow(const Rect& rect, float radius, float blur, Color color);
 

@@ -5,7 +5,7 @@
 namespace Vornhal {
 namespace {
 
-constexpr Color LIP_SHADE{0.76f, 0.72f, 0.72f};
+constexpr Color LIP_SHADE{0.8f, 0.76f, 0.68f};
 constexpr float LARGEST_BITMAP = 4096;
 
 } // namespace
@@ -33,8 +33,10 @@ void Panel::PaintShape(Painter& painter, const Rect& rect, const Painter::Pictur
     Rect face = rect;
     if (_lip > 0) {
         face.Min.y = std::min(rect.Min.y + _lip, rect.Max.y);
-        painter.Fill(painter.Rounded({rect.Min, rect.Max - Vector2(0, _lip)}, _radius),
-                     GetColor() * LIP_SHADE);
+        // It reaches just under the face, so that no seam shows between the two.
+        const float overlap = 1 / painter.PixelsPerUnit();
+        painter.Rim(rect, _radius, face.Expanded(-overlap), _radius - overlap,
+                    GetColor() * LIP_SHADE);
     }
     if (_radius == 0 && _fillAmount == 1) {
         painter.Fill(face, GetColor(), picture);

@@ -22,6 +22,7 @@ public:
         for (std::size_t i = 0; i < _onTop.size(); ++i) {
             auto [box, outer] = _onTop[i];
             outer.Clip = screen.Clip;
+            outer.Tint = Color::WHITE.WithAlpha(outer.Tint.A);
             Visit(*box, outer);
         }
     }

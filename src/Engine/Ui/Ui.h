@@ -8,6 +8,7 @@
 namespace Vornhal {
 
 class Canvas;
+class Control;
 
 /// All that is on one device's canvases. It does no work in a frame unless it is asked something.
 class Ui {
@@ -37,6 +38,9 @@ public:
 
     PointerRouter& Router() { return _router; }
     Roster<Canvas>& Canvases() { return _canvases; }
+
+    /// Any control has been clicked, and is about to act on it.
+    Event<Control&> ControlClicked;
 
 private:
     std::vector<Shown> Collect(bool withLooks);

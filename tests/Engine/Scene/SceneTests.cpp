@@ -187,6 +187,7 @@ TEST_F(Scenes, PrefabsNestAndTakeArgumentsAndOverrides) {
 }
 
 TEST_F(Scenes, AMistakeIsReportedWithFileLineAndReason) {
+    Define("prefabs/plain", "name: Plain");
     Define("prefabs/loop", "children: [prefab: loop]");
     const std::pair<std::string, std::string> cases[] = {
         {"name: Again", "bad.yaml:2: duplicate key 'name'"},
@@ -203,7 +204,7 @@ TEST_F(Scenes, AMistakeIsReportedWithFileLineAndReason) {
         {"components: [Sign: {text: a, onTap: Sign.Spin}]", "bad.yaml:2: Sign has no method"},
         {"components: [Sign: {text: a, onTap: Sign.Forecast}]", "bad.yaml:2: the method needs"},
         {"children: [prefab: nothing]", "bad.yaml:2: there is no asset prefabs/nothing.yaml"},
-        {"children: [{prefab: loop, to: a}]", "bad.yaml:2: the prefab has no parameter 'to'"},
+        {"children: [{prefab: plain, to: a}]", "bad.yaml:2: the prefab has no parameter 'to'"},
         {"children: [prefab: loop]", "prefabs/loop.yaml:1: a prefab contains itself"},
     };
     for (const auto& mistake : cases) {

@@ -69,12 +69,12 @@ TEST_F(Controls, PressPointTellsWhetherAPressWouldArrive) {
     OpacityGroup& group = At<OpacityGroup>(gallery, "Screen");
     Scene& above = Show("{prefab: ui/dialog, name: Dialog, active: false}");
     const std::pair<const char*, std::function<void(bool)>> obstacles[] = {
+        {"covered", [&](bool is) { At(above, "Dialog").SetActive(is); }},
         {"switched off", [&](bool is) { play.SetInteractable(!is); }},
         {"inactive", [&](bool is) { play.Owner().SetActive(!is); }},
         {"group switched off", [&](bool is) { group.SetInteractable(!is); }},
         {"transparent", [&](bool is) { group.SetOpacity(!is); }},
         {"canvas disabled", [&](bool is) { At<Canvas>(gallery, "").SetEnabled(!is); }},
-        {"covered", [&](bool is) { At(above, "Dialog").SetActive(is); }},
     };
     for (const auto& [name, obstruct] : obstacles) {
         const Vector2 point = play.PressPoint().value();
@@ -88,7 +88,9 @@ TEST_F(Controls, PressPointTellsWhetherAPressWouldArrive) {
 
 TEST_F(Controls, TogglesAndTabsShowTheirState) {
     std::vector<bool> values;
-    const auto watch = Find<Toggle>("Options/Hints").ValueChanged.Subscribe([&](bool isOn) { values.push_back(isOn); });
+    const auto watch = Find<Toggle>("Options/Hints").ValueChanged.Subscribe([&](bool isOn) {
+        values.push_back(isOn);
+    });
     hand.Click(At(gallery, "Screen/Options/Hints"));
     EXPECT_TRUE(At(gallery, "Screen/Options/Hints/On").IsActive());
     hand.Click(At(gallery, "Screen/Options/Hints"));
@@ -109,13 +111,15 @@ TEST_F(Controls, ASliderFollowsThePointerWithinItsRange) {
 
     hand.Press(points.PointFor(0.25f));
     EXPECT_NEAR(heard, -50, 0.01f);
-    EXPECT_NEAR(Find<Box>("Words/Story/Points/Track/Handle").ScreenRect().Center().y, points.PointFor(0.25f).y, 0.01f);
+    EXPECT_NEAR(Find<Box>("Words/Story/Points/Track/Handle").ScreenRect().Center().y,
+                points.PointFor(0.25f).y, 0.01f);
     hand.MoveTo({0, 0});
     EXPECT_EQ(heard, -100);
 }
 
 TEST_F(Controls, TheLanguageListCoversItsNeighboursAndSwitchesEveryLabel) {
-    Scene& labels = Show("{prefab: ui/text, name: A, text: menu.play}, {prefab: ui/text, name: B, text: menu.play}");
+    Scene& labels = Show(
+        "{prefab: ui/text, name: A, text: menu.play}, {prefab: ui/text, name: B, text: menu.play}");
     At(labels, "B").SetActive(false);
     Dropdown& languages = Find<Dropdown>("Options/Language");
     EXPECT_THAT(languages.Options(), ElementsAre("English", "Deutsch"));
@@ -168,7 +172,8 @@ TEST_F(Controls, AScrollViewTakesADragFromTheButtonInIt) {
 TEST_F(Controls, ATextInputEditsWholeLettersAndKeepsItsCaretInView) {
     TextInput& line = Find<TextInput>("Options/Line");
     std::vector<std::string> submitted;
-    const auto watch = line.Submitted.Subscribe([&](const std::string& text) { submitted.push_back(text); });
+    const auto watch =
+        line.Submitted.Subscribe([&](const std::string& text) { submitted.push_back(text); });
     hand.Type("unheard");
     hand.Click(line.Owner());
     EXPECT_TRUE(Use<Ui>().IsTyping());
