@@ -2,13 +2,13 @@
 
 #include "Engine/Graphics/Listed.h"
 #include "Engine/Graphics/Skeleton.h"
-#include "Engine/Meshes/Mesh.h"
+#include "Engine/Meshes/ISurface.h"
 
 namespace Vornhal {
 
 /// Shows a model in one draw call. Its shapes that name a bone follow the nearest `Skeleton` on or
 /// above its object. The mesh is built when it is first drawn or asked for.
-class MeshRenderer final : public Listed<MeshRenderer, Renderer> {
+class MeshRenderer final : public Listed<MeshRenderer, Renderer>, public ISurface {
 public:
     static void Describe(Type<MeshRenderer>& type);
 
@@ -18,7 +18,7 @@ public:
     const std::shared_ptr<const Mesh>& GetMesh();
 
     /// At rest, whether or not it is shown.
-    std::vector<Triangle> WorldTriangles();
+    std::vector<Triangle> WorldTriangles() override;
 
     /// From the model's space to the world: first for the object, then for each bone of the mesh.
     std::vector<Matrix> Pose();
