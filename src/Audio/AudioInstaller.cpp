@@ -1,5 +1,6 @@
 #include "Audio/AudioInstaller.h"
 
+#include "Audio/Controls/ControlSounds.h"
 #include "Engine/Sound/AudioSystem.h"
 
 namespace Vornhal::Audio {
@@ -27,6 +28,7 @@ void AudioInstaller::InstallBindings(Container& container) {
         return SfxManager(Use<AudioSystem>().Mixer(_sfxMixer), *_uiSource, *_endingSource,
                           *_sfxRepository, music, dispatcher);
     });
+    container.Bind<ControlSounds>().AtOnce();
 }
 
 } // namespace Vornhal::Audio

@@ -1,7 +1,8 @@
 #include "Audio/AudioTypes.h"
 
 #include "Audio/AudioInstaller.h"
-#include "Audio/Controls/AudioControls.h"
+#include "Audio/Controls/ControlSounds.h"
+#include "Audio/Controls/VolumeSliders.h"
 
 namespace Vornhal {
 

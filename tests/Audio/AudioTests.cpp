@@ -4,7 +4,7 @@
 #include "Audio/Effects/SfxManager.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Sound/OpenAlOutput.h"
-#include "Support/Engine/TestRuntime.h"
+#include "Support/Engine/Hand.h"
 
 namespace Vornhal::Audio {
 namespace {
@@ -59,6 +59,23 @@ TEST_F(Speakers, StoredVolumesAreKeptInRangeAndSetTheRealLevel) {
     EXPECT_NEAR(levelAt(0.0316f), full - 20, 0.5);
     EXPECT_LT(levelAt(0), -90);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("SoundVolume"), 0.0001f);
+}
+
+TEST_F(Speakers, EveryControlIsHeardUnlessItChoosesSilence) {
+    Start();
+    const std::pair<const char*, bool> cases[] = {
+        {"Button: { onClick: '.:Object.SetActive(false)' }", true},
+        {"Toggle", true},
+        {"Slider, AudioOnClick: { sound: None }", false},
+        {"Toggle, AudioOnToggle: { soundOn: None, soundOff: Ready2 }", false},
+        {"Toggle: { isOn: true }, AudioOnToggle: { soundOn: None, soundOff: Ready2 }", true},
+        {"Button: { interactable: false }", false},
+    };
+    for (const auto& [components, isHeard] : cases) {
+        _runtime.LoadScene(fmt::format("components: [Canvas, {}]", components));
+        Hand(_runtime).Click({100, 100});
+        EXPECT_EQ(Listen(2) > -80, isHeard) << components;
+    }
 }
 
 TEST_F(Speakers, TheMusicFollowsAGameFromTheMenuToItsEnd) {

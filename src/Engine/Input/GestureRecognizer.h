@@ -32,7 +32,7 @@ public:
     Vector2 Focus() const { return _focus; }
     Vector2 FocusDelta() const { return _focusDelta; }
 
-    /// From now on only fingers that land on this object, or on one below it, count.
+    /// From now on only fingers that land on a collider of this object, or of one below it, count.
     void RestrictTo(SceneObject& target);
 
     /// Lets the two follow the same fingers at once.

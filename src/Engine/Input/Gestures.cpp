@@ -1,16 +1,18 @@
 #include "Engine/Input/Gestures.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vornhal {
 namespace {
 
 /// The place of the first hit on `target` or below it.
-std::optional<std::size_t> Rank(const SceneObject* target, std::span<SceneObject* const> hits) {
+std::optional<std::size_t> Rank(const SceneObject* target, std::span<const RayHit> hits) {
     for (std::size_t rank = 0; rank < hits.size(); ++rank) {
-        if (target && hits[rank]->IsWithin(*target)) return rank;
+        if (target && hits[rank].Target->Owner().IsWithin(*target)) return rank;
     }
     return std::nullopt;
 }
@@ -48,6 +50,7 @@ void Gestures::Deliver(PointerAction action, std::span<const Touch> touches) {
 }
 
 void Gestures::Land(std::span<const Touch> touches) {
+    if (_recognizers.empty()) return;
     struct Landing {
         Ref<GestureRecognizer> Recognizer;
         std::size_t Rank = SIZE_MAX;
@@ -59,7 +62,7 @@ void Gestures::Land(std::span<const Touch> touches) {
     }
 
     for (const Touch& touch : touches) {
-        const auto hits = _picker ? _picker(touch.Position) : std::vector<SceneObject*>();
+        const auto hits = HitsUnder(touch.Position);
         for (Landing& landing : landings) {
             const auto& target = landing.Recognizer->_target;
             if (const auto rank = target ? Rank(target->Get(), hits) : hits.size()) {
@@ -75,6 +78,12 @@ void Gestures::Land(std::span<const Touch> touches) {
     for (const auto& [recognizer, rank, landed] : landings) {
         if (!landed.empty() && recognizer && recognizer->_gestures) recognizer->Land(landed);
     }
+}
+
+std::vector<RayHit> Gestures::HitsUnder(Vector2 position) const {
+    const Camera* camera = Camera::Current();
+    if (!camera || (_isCovered && _isCovered(position))) return {};
+    return Use<Physics>().RayCastAll(camera->ScreenPointToRay(position), camera->FarPlane());
 }
 
 std::vector<Ref<GestureRecognizer>> Gestures::Tracking() const {

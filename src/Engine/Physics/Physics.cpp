@@ -107,6 +107,15 @@ std::optional<RayHit> Physics::RayCast(const Ray& ray, float maxDistance, const 
     return RayCastWhere(ray, maxDistance, [&](const Collider& each) { return &each == &only; });
 }
 
+std::vector<RayHit> Physics::RayCastAll(const Ray& ray, float maxDistance) {
+    std::vector<RayHit> hits;
+    for (const auto& body : _bodies) {
+        if (const auto hit = RayCast(ray, maxDistance, body->Source)) hits.push_back(*hit);
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::Distance);
+    return hits;
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius,
                                               const LayerMask& layers) {
     btSphereShape sphere(radius);

@@ -26,6 +26,9 @@ public:
     /// The hit on one collider, whatever lies before it.
     std::optional<RayHit> RayCast(const Ray& ray, float maxDistance, const Collider& only);
 
+    /// One hit for each collider on the ray, the nearest first.
+    std::vector<RayHit> RayCastAll(const Ray& ray, float maxDistance);
+
     /// Each collider once, in the order in which they were enabled.
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                          const LayerMask& layers = {});

@@ -1,6 +1,7 @@
 #include "Engine/Ui/Ui.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Gestures.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Painter.h"
 #include "Engine/Ui/TextInput.h"
@@ -53,7 +54,9 @@ private:
 
 } // namespace
 
-Ui::Ui(Runtime& runtime) : _runtime(runtime), _router(*this, runtime.Use<Input>()) {}
+Ui::Ui(Runtime& runtime) : _runtime(runtime), _router(*this, runtime.Use<Input>()) {
+    runtime.Use<Gestures>().SetCover([this](Vector2 position) { return IsOverUi(position); });
+}
 
 DrawList Ui::Draw() {
     const Runtime::Scope scope(_runtime);

@@ -1,3 +1,4 @@
+#include "Engine/EngineTypes.h"
 #include "Engine/Input/Gestures.h"
 #include "Engine/Input/OneFingerRecognizers.h"
 #include "Support/Engine/Hand.h"
@@ -37,34 +38,44 @@ private:
     }
 };
 
-/// Two villagers, who overlap between x = 100 and 200, on an island that fills the screen.
+/// One unit to a pixel: two villagers, who overlap between x = 100 and 200, on an island that
+/// fills the screen.
+Scene& LoadWorld(TestRuntime& runtime) {
+    RegisterEngineTypes(Use<TypeRegistry>());
+    return runtime.LoadScene(R"(
+children:
+  - { position: [640, 360, -360], components: [Camera: { fieldOfView: 90 }] }
+  - name: Near
+    children: [{ position: [100, 100, 0], components: [BoxCollider: { size: [200, 200, 1] }] }]
+  - { name: Far, position: [200, 100, 1], components: [BoxCollider: { size: [200, 200, 1] }] }
+  - { name: Island, position: [640, 360, 2], components: [BoxCollider: { size: [1400, 800, 1] }] }
+  - { name: Dialog, active: false, components: [Canvas, Panel] }
+)");
+}
+
 class Gesture : public testing::Test {
 protected:
     Gesture() {
-        Use<Gestures>().SetPicker([this](Vector2 position) {
-            std::vector<SceneObject*> hits;
-            if (position.x < 200) hits.push_back(&At(scene, "Near/Body"));
-            if (position.x > 100 && position.x < 300) hits.push_back(&At(scene, "Far"));
-            hits.push_back(&At(scene, "Island"));
-            return hits;
-        });
         Watch(pair, "Island", pairStates);
         Watch(farTap, "Far", farTaps);
         Watch(tap, "Near", taps);
         Watch(hold, "Near", holds);
     }
 
-    void Watch(GestureRecognizer& recognizer, const char* target, std::vector<GestureState>& states) {
+    void Watch(GestureRecognizer& recognizer, const char* target,
+               std::vector<GestureState>& states) {
         recognizer.RestrictTo(At(scene, target));
-        recognizer.StateUpdated.Subscribe([&] {
-            if (recognizer.State() != Failed) states.push_back(recognizer.State());
-        }).Detach();
+        recognizer.StateUpdated
+            .Subscribe([&] {
+                if (recognizer.State() != Failed) states.push_back(recognizer.State());
+            })
+            .Detach();
         Use<Gestures>().Add(recognizer);
     }
 
     TestRuntime runtime;
     Hand hand{runtime};
-    Scene& scene = runtime.LoadScene("children: [{name: Near, children: [{name: Body}]}, {name: Far}, {name: Island}]");
+    Scene& scene = LoadWorld(runtime);
     TapGestureRecognizer tap{0.3f}, farTap{0.3f};
     LongPressGestureRecognizer hold{0.3f};
     TwoFingers pair;
@@ -86,9 +97,18 @@ TEST_F(Gesture, AShortPressTapsOnlyTheNearestTarget) {
     EXPECT_THAT(holds, IsEmpty());
 }
 
+TEST_F(Gesture, NothingReachesTheWorldThroughAScreen) {
+    At(scene, "Dialog").SetActive(true);
+    hand.Click({50, 50});
+    hand.Feed(WheelEvent{{500, 50}, 3});
+    EXPECT_THAT(taps, IsEmpty());
+    EXPECT_THAT(pairStates, IsEmpty());
+}
+
 TEST_F(Gesture, ALongPressDragsWhileAnotherFingerTaps) {
     Vector2 dropped{};
-    const auto watch = hold.StateUpdated.Subscribe([&] { dropped = hold.TrackedTouches()[0].Position; });
+    const auto watch =
+        hold.StateUpdated.Subscribe([&] { dropped = hold.TrackedTouches()[0].Position; });
     hand.Press({50, 50});
     runtime.StepSeconds(0.25f);
     EXPECT_THAT(holds, IsEmpty());

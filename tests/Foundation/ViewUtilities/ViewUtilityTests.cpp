@@ -1,5 +1,6 @@
 #include "Foundation/ViewUtilities/CameraShake.h"
 #include "Foundation/ViewUtilities/LookAtCamera.h"
+#include "Foundation/ViewUtilities/RayCastUtils.h"
 #include "Foundation/ViewUtilities/ScaleAnimationHelper.h"
 #include "Support/Foundation/UiStage.h"
 
@@ -9,7 +10,9 @@ namespace {
 using ViewUtilities = UiStage;
 
 TEST_F(ViewUtilities, AShakeStaysWithinItsLimitsAndLeavesNoTrace) {
-    SceneObject& eye = At(runtime.LoadScene("children: [{name: Eye, position: [0, 9, 0], rotation: [30, 0, 0], components: [CameraShake]}]"), "Eye");
+    SceneObject& eye = At(runtime.LoadScene("children: [{name: Eye, position: [0, 9, 0], rotation: "
+                                            "[30, 0, 0], components: [CameraShake]}]"),
+                          "Eye");
     auto& shake = eye.RequireComponent<CameraShake>();
     const Quaternion rest = eye.LocalRotation();
     shake.StopShaking();
@@ -34,8 +37,11 @@ TEST_F(ViewUtilities, AShakeStaysWithinItsLimitsAndLeavesNoTrace) {
 }
 
 TEST_F(ViewUtilities, ABillboardFacesTheCameraWhileEnabled) {
-    SceneObject& eye = At(runtime.LoadScene("children: [{name: Eye, position: [3, 4, 0], components: [Camera]}]"), "Eye");
-    Scene& scene = runtime.LoadScene(R"(children: [
+    SceneObject& eye =
+        At(runtime.LoadScene("children: [{name: Eye, position: [3, 4, 0], components: [Camera]}]"),
+           "Eye");
+    Scene& scene = runtime.LoadScene(
+        R"(children: [
         {name: Free, components: [LookAtCamera]},
         {name: Upright, components: [{LookAtCamera: {ignoreYAxis: true, eulerOffsetRotation: [0, 180, 0]}}]}])",
         [&](Container& container) { container.BindInstance(eye.RequireComponent<Camera>()); });
@@ -66,6 +72,22 @@ TEST_F(ViewUtilities, AScaleTweenWaitsFollowsItsCurveAndAlwaysFinishes) {
     prop.Destroy();
     runtime.StepFrames(2);
     EXPECT_TRUE(hasFinished);
+}
+
+TEST_F(ViewUtilities, RaysFindTheirLayerWithinTheCamerasReach) {
+    Scene& scene = runtime.LoadScene(R"(children: [
+        {name: Eye, components: [Camera: {farPlane: 50}]},
+        {name: Villager, position: [0, 0, 10], components: [BoxCollider]},
+        {layer: Terrain, position: [0, 0, 20], components: [BoxCollider]},
+        {layer: Sky, position: [0, 0, 60], components: [BoxCollider]}])");
+    const RayCastUtils rays(At<Camera>(scene, "Eye"));
+    EXPECT_NEAR(rays.RayCast({640, 360}, {"Terrain"}).value().Point.z, 19.5f, 0.05f);
+    EXPECT_FALSE(rays.RayCast({640, 360}, {"Sky"}));
+    EXPECT_NEAR(rays.RayCastFrom({0, 0, 30}, {0, 0, 0.1f}).value().Point.z, 59.5f, 0.05f);
+
+    EXPECT_FALSE(rays.GetHoveredComponent<BoxCollider>());
+    hand.MoveTo({640, 360});
+    EXPECT_EQ(rays.GetHoveredComponent<BoxCollider>(), &At<BoxCollider>(scene, "Villager"));
 }
 
 TEST_F(ViewUtilities, ABackgroundIgnoresClicksOnWhatIsInFrontOfIt) {
