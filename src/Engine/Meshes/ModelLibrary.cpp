@@ -25,13 +25,13 @@ std::shared_ptr<const Mesh> ModelLibrary::GetMesh(const std::string& name) {
 }
 
 bool ModelLibrary::HasFileOf(const std::string& name) const {
-    return _assets.Find(FOLDER + Name(name).File + EXTENSION).has_value();
+    const std::string file = Name(name).File;
+    return _files.contains(file) || _assets.Find(FOLDER + file + EXTENSION);
 }
 
 bool ModelLibrary::Has(const std::string& name) {
     const Name model(name);
-    return (_files.contains(model.File) || HasFileOf(name)) &&
-           File(model.File).Parts.contains(model.Part);
+    return HasFileOf(name) && File(model.File).Parts.contains(model.Part);
 }
 
 const ModelFile& ModelLibrary::File(const std::string& name) {

@@ -62,13 +62,17 @@ Loop AddRectangle(Solid& solid, Vector2 half, float height, float cut) {
     return loop;
 }
 
-/// Splits a clockwise outline into triangles by clipping its ears.
-std::vector<Solid::Face> Triangulate(const std::vector<Vector2>& outline) {
+/// Splits a clockwise outline into convex faces, by clipping its ears if it is not one already.
+std::vector<Solid::Face> ConvexFaces(const std::vector<Vector2>& outline) {
     Loop left(outline.size());
     std::iota(left.begin(), left.end(), 0);
     const auto turnsRight = [&](int a, int b, int c) {
         return Cross(outline[b] - outline[a], outline[c] - outline[a]) <= 0;
     };
+
+    const int count = std::ssize(outline);
+    const auto isConvexAt = [&](int i) { return turnsRight(i, (i + 1) % count, (i + 2) % count); };
+    if (std::ranges::all_of(left, isConvexAt)) return {left};
 
     std::vector<Solid::Face> triangles;
     for (std::size_t i = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++i) {
@@ -252,13 +256,14 @@ Solid Solids::Slab(std::span<const Vector2> outline, float height) {
     Solid solid;
     Loop top;
     for (const Vector2& point : points) top.push_back(solid.AddCorner({point.x, height, point.y}));
-    solid.Faces = Triangulate(points);
+    solid.Faces = ConvexFaces(points);
     if (height == 0) return solid;
 
     Loop base;
     for (const Vector2& point : points) base.push_back(solid.AddCorner({point.x, 0, point.y}));
     for (const Solid::Face& face : std::vector(solid.Faces)) {
-        solid.Faces.push_back({base[face[2]], base[face[1]], base[face[0]]});
+        for (int& corner : solid.Faces.emplace_back(face.rbegin(), face.rend()))
+            corner = base[corner];
     }
     Skin(solid, {base, top}, false);
     return solid;

@@ -8,6 +8,7 @@ namespace Vornhal {
 GlSurface::VideoSystem::VideoSystem(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event into which SDL turns an interrupt.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     // The game tells fingers from the mouse itself.

@@ -21,7 +21,7 @@ FramePainter::FramePainter(Runtime& runtime)
 
 void FramePainter::Paint(const Gl::Target& screen) {
     const Runtime::Scope scope(_runtime);
-    const DrawList& interface = _runtime.Use<Ui>().Draw();
+    const DrawList interface = _runtime.Use<Ui>().Draw();
     const Camera* camera = Camera::Current();
     if (camera && (camera->Target() || !interface.CoversScreen)) {
         PaintCamera(*camera, screen);

@@ -272,6 +272,10 @@ void Scissor(const std::optional<Rect>& area) {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+void Flush() {
+    glFlush();
+}
+
 void Finish() {
     glFinish();
 }

@@ -159,6 +159,8 @@ void Clear(Vector4 color);
 void DrawScreen();
 /// Keeps drawing within an area of pixels, or with none lets it go anywhere again.
 void Scissor(const std::optional<Rect>& area);
+/// Lets the driver begin on what it has been given so far.
+void Flush();
 /// Waits until everything has been drawn.
 void Finish();
 

@@ -3,6 +3,10 @@
 namespace Vornhal {
 namespace {
 
+/// A software rasteriser fills pixels on its other threads while this one goes on with vertices,
+/// but only those of the triangles that have been flushed.
+constexpr std::size_t INDICES_A_FLUSH = 12'000;
+
 /// Draws meshes one after another, and sets the light only when the program changes.
 class MeshDrawer {
 public:
@@ -21,6 +25,11 @@ public:
         _program->Set("uTint", mesh.Source->Tint().ToVector());
         _program->Set("uBones", mesh.BoneRows);
         mesh.Geometry->Draw(firstIndex, endIndex - firstIndex);
+
+        _unflushedIndices += endIndex - firstIndex;
+        if (_unflushedIndices < INDICES_A_FLUSH) return;
+        _unflushedIndices = 0;
+        Gl::Flush();
     }
 
 private:
@@ -37,6 +46,7 @@ private:
     const ShadowMap& _shadows;
     Gl::Program* _program = nullptr;
     bool _isJointed = false;
+    std::size_t _unflushedIndices = 0;
 };
 
 /// The meshes in view, by rising `rank`.

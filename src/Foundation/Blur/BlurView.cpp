@@ -5,7 +5,7 @@
 namespace Vornhal {
 
 void BlurView::Describe(Type<BlurView>& type) {
-    type.Field("blurWhenEnabled", &BlurView::_blurImageWhenEnabled).Inject(&BlurView::Init);
+    type.Field("blurImageWhenEnabled", &BlurView::_blurImageWhenEnabled).Inject(&BlurView::Init);
 }
 
 void BlurView::Init(BlurHolder& holder) {
