@@ -166,3 +166,10 @@ std::string MakeValidUtf8(std::string_view text) {
 }
 
 } // namespace Vornhal
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig's caches hold their memory by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
