@@ -10,6 +10,7 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
+uniform vec3 uDaylight;
 uniform vec4 uTint;
 // Colour and glow. Slot 0 is for the faces that have none.
 uniform vec4 uSlots[8];
@@ -34,7 +35,9 @@ void main() {
     // The side away from the sun still shows its facets.
     vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * normal.y) * (1.0 + 0.1 * min(facing, 0.0));
     float sun = max(facing, 0.0);
-    vInShade = vec4(paint * mix(ambient, vec3(1.0), glow), color.a);
+    // A little glow only evens out the shading, and fades with the day; a full one is a lamp.
+    vec3 shine = mix(uDaylight, vec3(1.0), pow(glow, 8.0));
+    vInShade = vec4(paint * mix(ambient, shine, glow), color.a);
     vFromSun = paint * uSunColor * sun * (1.45 - 0.45 * sun) * (1.0 - glow);
 
     prepareShadow(position, normal);

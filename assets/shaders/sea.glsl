@@ -24,7 +24,7 @@ void main() {
     float own = fract(sin(dot(p, vec2(12.9898, 78.233))) * 437.585);
     vec3 position = uCentre + vec3(p.x, 0.5 * swell * uWaveHeight, p.y);
 
-    float calm = smoothstep(0.075 * uHorizonDistance, 0.15 * uHorizonDistance, length(p));
+    float calm = smoothstep(0.06, 0.11, max(abs(p.x), abs(p.y)) / uHorizonDistance);
     vGlint = (0.007 * swell + 0.016 * sin(6.283 * own + (0.5 + own) * uTime)) * (1.0 - calm);
     vWater = vec4(p / uShoreMapSize + 0.5, sin(6.283 * own + 0.6 * uTime), haze);
     prepareShadow(position, vec3(0.0, 1.0, 0.0));

@@ -3,7 +3,7 @@
 namespace Vornhal {
 namespace {
 
-constexpr Vector3 NIGHT{0.26f, 0.31f, 0.5f};
+constexpr Vector3 NIGHT{0.35f, 0.42f, 0.62f};
 /// How far a glaring sun brightens the shade.
 constexpr float BRIGHTEST_DAY = 1.15f;
 

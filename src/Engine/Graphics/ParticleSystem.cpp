@@ -103,7 +103,7 @@ void ParticleSystem::Emit() {
          .Velocity = Owner().Rotation() * direction * Pick(_speed),
          .Age = 0,
          .Lifetime = std::max(Pick(_lifetime), PREWARM_STEP),
-         .Size = Pick(_size),
+         .Size = Pick(_size) * glm::length(Owner().WorldMatrix()[1]),
          .Degrees = _spin == Vector2(0) ? 0 : _dice.Spread(180),
          .Spin = Pick(_spin),
          .Tint = _colors.empty() ? Color::WHITE : _colors[_dice.Roll() % _colors.size()]});

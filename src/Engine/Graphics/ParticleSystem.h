@@ -8,7 +8,8 @@
 namespace Vornhal {
 
 /// Throws little pictures along its object's y axis; once out, they move on their own in the world.
-/// It draws on dice of its own, so that effects never change the course of a game.
+/// They start as large as the object is scaled. It draws on dice of its own, so that effects never
+/// change the course of a game.
 class ParticleSystem final : public Listed<ParticleSystem, Renderer> {
 public:
     struct Particle {

@@ -4,7 +4,7 @@ namespace Vornhal {
 namespace {
 
 /// A face whose normal points further down than this is an underside.
-constexpr float UNDERSIDE = -0.8f;
+constexpr float UNDERSIDE = -0.97f;
 
 template <class Item, class Projection>
 std::uint8_t NumberIn(std::vector<Item>& items, const Item& item, std::size_t most,

@@ -38,6 +38,7 @@ private:
         _program = &_shadows.UseReceiver(isJointed ? "mesh JOINTED" : "mesh", _view);
         _program->Set("uToSun", _view.Sun.ToSun);
         _program->Set("uSunColor", _view.Sun.Direct);
+        _program->Set("uDaylight", _view.Sun.Daylight);
         _program->Set("uSkyLight", _view.Sun.FromSky);
         _program->Set("uGroundLight", _view.Sun.FromGround);
     }

@@ -142,7 +142,7 @@ children: [{ name: Post, position: [0, 0, 5], components: [MeshRenderer: { model
     EXPECT_GT(shallow.y, shallow.z);
     EXPECT_THAT(ColorAt({0, 0, -5}), IsAbout(0, 0, 255));
     Light::Current()->SetIntensity(0);
-    EXPECT_THAT(ColorAt({0, 0, -5}), IsAbout(0, 0, 128));
+    EXPECT_THAT(ColorAt({0, 0, -5}), IsAbout(0, 0, 158));
 }
 
 TEST_F(Drawing, ALineShowsItsVisibleDashesInTheirColours) {
