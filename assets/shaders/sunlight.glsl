@@ -17,19 +17,11 @@ void prepareShadow(vec3 position, vec3 normal) {
 }
 #else
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 
 in vec4 vShadow;
 
 // From 0 in full shadow to 1 in the sun.
 float sunlight() {
-#ifdef SOFT_SHADOWS
-    vec3 offset = vec3(0.6 * uShadowTexel, 0.35 * uShadowTexel, 0.0);
-    float lit = 0.5 * (texture(uShadowMap, vShadow.xyz + offset) +
-                       texture(uShadowMap, vShadow.xyz - offset));
-#else
-    float lit = texture(uShadowMap, vShadow.xyz);
-#endif
-    return mix(1.0, lit, vShadow.w);
+    return mix(1.0, texture(uShadowMap, vShadow.xyz), vShadow.w);
 }
 #endif

@@ -146,10 +146,10 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
 
-void Texture::CompareDepths() const {
+void Texture::CompareDepths(bool isFiltered) const {
     Bind(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    SetFilter(GL_LINEAR);
+    SetFilter(isFiltered ? GL_LINEAR : GL_NEAREST);
 }
 
 Target::Target(glm::ivec2 size, Kind kind)

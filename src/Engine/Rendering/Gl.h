@@ -73,7 +73,7 @@ public:
 
     void Bind(int unit) const;
     /// From now on it is read through a shadow sampler.
-    void CompareDepths() const;
+    void CompareDepths(bool isFiltered) const;
     glm::ivec2 Size() const { return _size; }
     unsigned Name() const { return _texture; }
 

@@ -6,7 +6,9 @@ namespace Vornhal {
 namespace {
 
 constexpr int SIZE = 2048;
-/// About what redrawing the kept map costs. A caster joins it once standing still has cost as much.
+/// Casters join the kept map together: when they have rested for some frames, and drawing them anew
+/// in each has cost about as much as redrawing that map will.
+constexpr std::size_t FRAMES_TO_SETTLE = 10;
 constexpr std::size_t TRIANGLES_TO_SETTLE = 30'000;
 constexpr float LIFT_IN_TEXELS = 1.6f;
 constexpr float DEPTH_BIAS = 0.0003f;
@@ -29,32 +31,19 @@ ShadowMap::ShadowMap(GpuCache& cache)
     : _cache(cache),
       _still(glm::ivec2(SIZE), Gl::Target::Kind::Shadow),
       _map(glm::ivec2(SIZE), Gl::Target::Kind::Shadow),
-      _patches(sizeof(Vector2), {{Gl::Geometry::Attribute::Kind::Float, 2, 0}}) {
-    _map.Depths().CompareDepths();
-}
+      _patches(sizeof(Vector2), {{Gl::Geometry::Attribute::Kind::Float, 2, 0}}) {}
 
 void ShadowMap::Update(const FrameView& view, std::span<const PosedMesh> meshes) {
     _worldToClip = SunView(view.Sun);
     _radius = view.Sun.ShadowRadius;
+    _map.Depths().CompareDepths(view.Profile.HasSoftShadows);
 
     Casters still, moving;
     std::size_t stillHash = HashBytes<Matrix>({&_worldToClip, 1});
-    auto drawnBefore = std::exchange(_trianglesDrawn, {});
-    for (const PosedMesh& mesh : meshes) {
-        const bool hasBlob = view.Profile.UsesBlobShadows && mesh.Source->BlobShadow() > 0;
-        if (!mesh.Source->CastsShadow() || mesh.IsFaded() || hasBlob) continue;
-
-        const std::size_t hash =
-            HashBytes<Vector4>(mesh.BoneRows) * reinterpret_cast<std::uintptr_t>(mesh.Shape) +
-            mesh.Shape->Indices.size();
-        const std::size_t drawn = drawnBefore[hash];
-        _trianglesDrawn[hash] = drawn + mesh.Shape->OpaqueIndexCount / 3;
-        if (drawn >= TRIANGLES_TO_SETTLE) {
-            still.push_back(&mesh);
-            stillHash += hash;
-        } else {
-            moving.push_back(&mesh);
-        }
+    for (const auto& [mesh, hash] : FollowCasters(view, meshes)) {
+        const bool isKept = _rests[hash].IsKept;
+        (isKept ? still : moving).push_back(mesh);
+        if (isKept) stillHash += hash;
     }
 
     if (std::exchange(_stillHash, stillHash) != stillHash) {
@@ -70,16 +59,37 @@ void ShadowMap::Update(const FrameView& view, std::span<const PosedMesh> meshes)
     for (const PosedMesh* caster : moving) NoteMovingShadow(*caster);
 }
 
-Gl::Program& ShadowMap::UseReceiver(std::string variant, const FrameView& view) const {
+std::vector<ShadowMap::Caster> ShadowMap::FollowCasters(const FrameView& view,
+                                                        std::span<const PosedMesh> meshes) {
+    std::vector<Caster> casters;
+    std::size_t wastedTriangles = 0;
+    auto restsBefore = std::exchange(_rests, {});
+    for (const PosedMesh& mesh : meshes) {
+        const bool hasBlob = view.Profile.UsesBlobShadows && mesh.Source->BlobShadow() > 0;
+        if (!mesh.Source->CastsShadow() || mesh.IsFaded() || hasBlob) continue;
+
+        const std::size_t hash =
+            HashBytes<Vector4>(mesh.BoneRows) ^ std::hash<const Mesh*>()(mesh.Shape);
+        Rest& rest = _rests[hash] = restsBefore[hash];
+        if (++rest.Frames >= FRAMES_TO_SETTLE && !rest.IsKept) {
+            wastedTriangles += rest.Frames * mesh.Shape->OpaqueIndexCount / 3;
+        }
+        casters.push_back({&mesh, hash});
+    }
+    if (wastedTriangles >= TRIANGLES_TO_SETTLE) {
+        for (auto& [hash, rest] : _rests) rest.IsKept = rest.Frames >= FRAMES_TO_SETTLE;
+    }
+    return casters;
+}
+
+Gl::Program& ShadowMap::UseReceiver(const std::string& variant, const FrameView& view) const {
     constexpr int UNIT = 1;
-    if (view.Profile.HasSoftShadows) variant += " SOFT_SHADOWS";
     Gl::Program& program = _cache.UseProgram(variant);
     const Matrix clipToMap =
         glm::translate(Vector3(0.5f, 0.5f, 0.5f - DEPTH_BIAS)) * glm::scale(Vector3(0.5f));
     _map.Depths().Bind(UNIT);
     program.Set("uShadowMap", UNIT);
     program.Set("uWorldToShadow", clipToMap * _worldToClip);
-    program.Set("uShadowTexel", 1.f / SIZE);
     program.Set("uShadowLift", LIFT_IN_TEXELS * 2 * _radius / SIZE);
     program.Set("uShadowDistance", std::max(Use<RenderSettings>().ShadowDistance, 0.001f));
     program.Set("uEye", view.Eye);

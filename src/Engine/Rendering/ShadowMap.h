@@ -16,12 +16,26 @@ public:
 
     void Update(const FrameView& view, std::span<const PosedMesh> meshes);
 
-    /// Uses the variant of a program that reads this map, and sets the uniforms of sunlight.glsl.
-    Gl::Program& UseReceiver(std::string variant, const FrameView& view) const;
+    /// Uses a program that reads this map, and sets the uniforms of sunlight.glsl.
+    Gl::Program& UseReceiver(const std::string& variant, const FrameView& view) const;
 
 private:
     using Casters = std::vector<const PosedMesh*>;
 
+    struct Caster {
+        const PosedMesh* Posed;
+        /// Of its shape and its pose.
+        std::size_t Hash;
+    };
+
+    /// How long a caster has been as it is.
+    struct Rest {
+        std::size_t Frames = 0;
+        bool IsKept = false;
+    };
+
+    /// Picks the meshes that cast a shadow, and decides which of them are kept.
+    std::vector<Caster> FollowCasters(const FrameView& view, std::span<const PosedMesh> meshes);
     void Draw(const Casters& casters);
     void WipeMovingShadows();
     void NoteMovingShadow(const PosedMesh& caster);
@@ -32,8 +46,8 @@ private:
     Matrix _worldToClip{0};
     float _radius = 1;
 
-    /// For each caster, by the hash of its shape and pose: the triangles drawn for it so far.
-    std::unordered_map<std::size_t, std::size_t> _trianglesDrawn;
+    /// By the hash of a caster.
+    std::unordered_map<std::size_t, Rest> _rests;
     std::size_t _stillHash = 0;
 
     /// Squares round the last frame's moving shadows.

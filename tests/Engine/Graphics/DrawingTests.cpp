@@ -85,7 +85,10 @@ TEST_F(Drawing, ShadowsFollowWhatMovesWhetherOrNotTheyWereKept) {
     Use<Assets>().Define("art/models/heavy", "shapes: gem 1 .1 1 detail 5 at 0 3 5");
     Use<ModelLibrary>().File("heavy");
     SceneObject& heavy = Add("components: [MeshRenderer: {model: heavy}]");
-    for (int frame = 0; frame < 4; ++frame) window.Draw();
+    for (int frame = 0; frame < 15; ++frame) {
+        lid.SetPosition({0, 0, 5 + 0.01f * frame});
+        window.Draw();
+    }
     lid.SetActive(false);
     EXPECT_TRUE(IsShaded(3, 5));
 
