@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "App/Application.h"
 #include "Engine/Meshes/ModelLibrary.h"
 #include "Engine/Platform/OffscreenWindow.h"
 #include "Engine/Scene/MethodCall.h"
@@ -136,7 +137,7 @@ bool Run(const Options& options) {
                          isClean &= level != LogLevel::Error;
                      }});
     const Runtime::Scope scope(runtime);
-    RegisterTypes(runtime.Use<TypeRegistry>());
+    RegisterAllTypes(runtime.Use<TypeRegistry>());
     Preferences::SetString("CurrentLanguage", options.Language);
 
     OffscreenWindow window(runtime);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Engine/Data/TypeRegistry.h"
+#include "Engine/Services/Container.h"
 
 namespace Vornhal::Preview {
 
-/// The components that a previewed file may name.
-void RegisterTypes(TypeRegistry& types);
-
-/// The services that those components may ask for.
+/// The services that the components of a previewed file may ask for.
 void BindServices(Container& container);
 
 } // namespace Vornhal::Preview

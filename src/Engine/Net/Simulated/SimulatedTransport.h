@@ -14,6 +14,7 @@ public:
     ~SimulatedTransport() override;
 
     /// Out of range: nothing gets in or out, and nobody is told.
+    bool IsCutOff() const { return _line->IsCutOff; }
     void SetCutOff(bool isCutOff) { _line->IsCutOff = isCutOff; }
 
     /// Asleep, network thread and all: the device sends no heartbeats and runs no timers, and what

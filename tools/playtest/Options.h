@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace Vornhal::Playtest {
+
+enum class Style {
+    /// Presses only what the game waits for.
+    Idle,
+    /// Also motivates and relocates in favour of the poorest clan.
+    Helpful,
+    /// Also taps, drags, pinches and pauses at random.
+    Wild,
+};
+
+struct Options {
+    int Players = 1;
+    int Spectators = 0;
+    std::uint32_t Seed = 1;
+    int Games = 1;
+    Style PlayStyle = Style::Idle;
+    bool HasFaults = false;
+    std::vector<std::string> ConsoleLines;
+    std::string Language = "en";
+    Vector2 Size{1280, 720};
+    /// Where the first device's pictures go; with none, nothing is drawn.
+    std::string Shots;
+    /// One device on real sockets, at `Speed` times real time.
+    bool UsesUdp = false;
+    float Speed = 1;
+};
+
+} // namespace Vornhal::Playtest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "playtest/Device.h"
+
+namespace Vornhal::Playtest {
+
+/// Plays one device in one style, only by touching what is on its screen.
+class Player {
+public:
+    Player(Device& device, Style style, std::uint32_t seed)
+        : _device(device), _style(style), _dice(seed) {}
+
+    /// Called every frame. Now and then it looks at the screen, and does one thing.
+    void Play(float delta);
+
+private:
+    bool ChooseClan();
+    bool PressWhatIsAwaited();
+
+    Device& _device;
+    Style _style;
+    RandomSource _dice;
+    float _untilNextLook = 0;
+};
+
+} // namespace Vornhal::Playtest
