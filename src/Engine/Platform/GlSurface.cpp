@@ -1,9 +1,26 @@
 #include "Engine/Platform/GlSurface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace Vornhal {
+namespace {
+
+/// Mesa's drivers lose a little memory each time they are unloaded, which a leak check reports.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+} // namespace
 
 GlSurface::VideoSystem::VideoSystem(bool isOffscreen) {
     if (isOffscreen) {
@@ -55,6 +72,7 @@ void GlSurface::Open(const std::string& title, glm::ivec2 size, unsigned flags) 
             fmt::format("OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
     }
     _context.reset(context, SDL_GL_DeleteContext);
+    KeepDriverLoaded();
 }
 
 } // namespace Vornhal
