@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Data/TypeRegistry.h"
+#include "Engine/Flow/FlowMachine.h"
 #include "Engine/Graphics/GraphicsTypes.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Collider.h"
@@ -14,7 +15,7 @@ namespace Vornhal {
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterGraphicsTypes(registry);
     RegisterUiTypes(registry);
-    registry.Add<Animator, SequencePlayer, AudioSource>();
+    registry.Add<Animator, SequencePlayer, AudioSource, Flow::FlowMachine>();
     registry.Add<BoxCollider, CapsuleCollider, MeshCollider, NavMeshSurface, NavMeshAgent>();
 }
 

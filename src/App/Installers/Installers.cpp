@@ -7,6 +7,7 @@
 #include "Foundation/FoundationServices.h"
 #include "Foundation/Quality/QualityController.h"
 #include "Foundation/Startup/ServiceHandlers.h"
+#include "Island/Stories/StoryScenePlayer.h"
 #include "Network/NetworkServices.h"
 #include "Rules/RulesServices.h"
 
@@ -55,6 +56,7 @@ void RootInstaller::InstallBindings(Container& container) {
     Network::BindGameServices(container);
     Rules::BindGameServices(container);
     container.BindInstance(Owner().RequireComponent<GameSceneBehaviour>());
+    container.Bind<Stories::StoryScenePlayer>().AtOnce();
     container.Bind<GameController>();
     container.Bind<RootReactivePresenter>().AtOnce();
 }

@@ -6,16 +6,6 @@ namespace {
 using Aspect = AnimationClip::Aspect;
 using Writer = std::function<void(Vector4)>;
 
-/// By path, or by name at any depth, the shallowest first.
-SceneObject* FindBelow(SceneObject& root, const std::string& path) {
-    std::vector<SceneObject*> queue{&root};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (SceneObject* found = queue[i]->Find(path)) return found;
-        for (const auto& child : queue[i]->Children()) queue.push_back(child.get());
-    }
-    return nullptr;
-}
-
 Writer TransformWriter(Aspect aspect, Ref<SceneObject> object) {
     switch (aspect) {
     case Aspect::Position:
@@ -88,7 +78,7 @@ const std::vector<int>& Rig::ChannelsOf(const AnimationClip& clip) {
 }
 
 Rig::Channel Rig::MakeChannel(const AnimationClip::Track& track) const {
-    SceneObject* object = FindBelow(_root, track.Object);
+    SceneObject* object = _root.FindAtAnyDepth(track.Object);
     if (!object) {
         track.Address.Fail(fmt::format("there is no '{}' below {}", track.Object, _root.Path()));
     }

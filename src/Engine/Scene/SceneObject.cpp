@@ -79,6 +79,15 @@ SceneObject* SceneObject::Find(std::string_view path) {
     return child == _children.end() ? nullptr : (*child)->Find(rest);
 }
 
+SceneObject* SceneObject::FindAtAnyDepth(std::string_view path) {
+    std::vector<SceneObject*> queue{this};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (SceneObject* found = queue[i]->Find(path)) return found;
+        for (const auto& child : queue[i]->_children) queue.push_back(child.get());
+    }
+    return nullptr;
+}
+
 Component* SceneObject::GetComponent(std::string_view typeName) const {
     for (const auto& component : _components) {
         if (component->GetType().IsCalled(typeName)) return component.get();
@@ -186,6 +195,11 @@ SceneObject& FindReferredObject(const DataNode& path, const ReadContext& context
     if (!context.Object) path.Fail("only a scene or a prefab can refer to an object");
     for (SceneObject* scope = context.Object; scope; scope = scope->Parent()) {
         if (SceneObject* found = scope->Find(path.Text())) return *found;
+    }
+    // The application scene, which is outermost, is nobody's stage.
+    const Scene* outer = context.Object->GetScene().Outer();
+    if (outer && outer->Outer()) {
+        if (SceneObject* found = outer->Root().FindAtAnyDepth(path.Text())) return *found;
     }
     path.Fail(fmt::format("there is no object '{}' near {}", path.Text(), context.Object->Path()));
 }

@@ -52,6 +52,9 @@ public:
     /// Follows child names, "." and "..", as in "Window/Title".
     SceneObject* Find(std::string_view path);
 
+    /// The same from here or from any object below, the shallowest first.
+    SceneObject* FindAtAnyDepth(std::string_view path);
+
     /// Injects the new component, and wakes it if the object is active.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -147,7 +150,8 @@ private:
 };
 
 /// The object that a file means by a path: it is tried from the object that names it, then from
-/// each one above. A leading "/" starts at the scene's root.
+/// each one above, then anywhere in the scene that this one is inside. A leading "/" starts at the
+/// scene's root.
 SceneObject& FindReferredObject(const DataNode& path, const ReadContext& context);
 
 /// A handle is written as the path of the object, or of the object that has the component.
