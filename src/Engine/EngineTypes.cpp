@@ -15,7 +15,7 @@ namespace Vornhal {
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterGraphicsTypes(registry);
     RegisterUiTypes(registry);
-    registry.Add<Animator, SequencePlayer, AudioSource, Flow::FlowMachine>();
+    registry.Add<Animator, SequencePlayer, AudioSource, Flows::FlowMachine>();
     registry.Add<BoxCollider, CapsuleCollider, MeshCollider, NavMeshSurface, NavMeshAgent>();
 }
 

@@ -3,7 +3,7 @@
 #include "Engine/Flow/ValuePorts.h"
 #include "Engine/Scene/MethodCall.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 namespace {
 
 using Objects = std::vector<Ref<SceneObject>>;
@@ -86,4 +86,4 @@ UnitRegistry::UnitRegistry() {
     Add<Call>("Built in", "Call a method");
 }
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

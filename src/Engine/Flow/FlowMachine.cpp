@@ -3,7 +3,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Flow/Linker.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 namespace {
 
 struct GraphFile {
@@ -58,4 +58,4 @@ Routine FlowMachine::RunFlow(const Branch& steps) {
     }
 }
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

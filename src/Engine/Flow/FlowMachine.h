@@ -2,7 +2,7 @@
 
 #include "Engine/Flow/Unit.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 
 /// Runs one flow graph of assets/stories in its scene. The graph is checked as the scene loads.
 /// docs/authoring.md gives its format.
@@ -32,4 +32,4 @@ private:
     std::vector<const EventUnit*> _starts;
 };
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

@@ -3,7 +3,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Flow/UnitRegistry.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 namespace {
 
 constexpr auto NAME_KEY = "as";
@@ -98,4 +98,4 @@ void Linker::ConnectPorts(Unit& unit, const DataNode& settings) {
     }
 }
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

@@ -2,7 +2,7 @@
 
 #include "Engine/Flow/Unit.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 
 /// A value output, whatever its type.
 class AnyOutput : public Port {
@@ -43,4 +43,4 @@ private:
     std::map<std::string, Unit*> _named;
 };
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

@@ -2,7 +2,7 @@
 
 #include "Engine/Flow/Linker.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 
 Port::Port(Unit* unit, std::string key, Kind kind) : _key(std::move(key)), _kind(kind) {
     unit->_ports.push_back(this);
@@ -32,4 +32,4 @@ void Branch::Connect(const DataNode& node, Linker& linker) {
     }
 }
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

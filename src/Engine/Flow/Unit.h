@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 
 class FlowMachine;
 class Linker;
@@ -120,4 +120,4 @@ private:
     Type* _service = nullptr;
 };
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

@@ -2,7 +2,7 @@
 
 #include "Engine/Flow/Unit.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 
 /// The units that a device's graphs may use. A graph names one by its class.
 class UnitRegistry {
@@ -35,4 +35,4 @@ private:
     std::vector<Entry> _entries;
 };
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

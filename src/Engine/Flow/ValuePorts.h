@@ -4,7 +4,7 @@
 
 #include "Engine/Flow/Linker.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 
 /// The form in which a `T` travels. Two ports fit when theirs is the same: so any number fits any
 /// other, and an object fits each of its components.
@@ -168,4 +168,4 @@ private:
 
 using Place = Ref<SceneObject>;
 
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

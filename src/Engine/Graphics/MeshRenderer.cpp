@@ -7,7 +7,7 @@
 namespace Vornhal {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-    type.Required("model", &MeshRenderer::_model)
+    type.Field("model", &MeshRenderer::_model)
         .Field("tint", &MeshRenderer::_tint)
         .Field("materials", &MeshRenderer::_materials)
         .Field("castsShadow", &MeshRenderer::_castsShadow)

@@ -25,7 +25,8 @@ void Input::Handle(const TouchEvent& event) {
 void Input::Handle(const MouseEvent& event) {
     _pointerPosition = event.Position;
     _mouse.Handle(event);
-    const bool namesButton = event.Action == PointerAction::Down || event.Action == PointerAction::Up;
+    const bool namesButton =
+        event.Action == PointerAction::Down || event.Action == PointerAction::Up;
     if (!namesButton || event.Button == MouseButton::Left) {
         Pointed.Raise(event.Action, {MouseFingers::LEFT_BUTTON, event.Position});
     }

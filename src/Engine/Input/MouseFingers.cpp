@@ -20,7 +20,8 @@ constexpr float WHEEL_SECONDS = 0.25f;
 std::array<Touch, 2> MouseFingers::Pair::Touches() const {
     // The pair starts upright, where a twist is furthest from wrapping round.
     const float radians = glm::radians(Degrees);
-    const Vector2 arm = Vector2(-std::sin(radians), std::cos(radians)) * PAIR_RADIUS_PIXELS * Spread;
+    const Vector2 arm =
+        Vector2(-std::sin(radians), std::cos(radians)) * PAIR_RADIUS_PIXELS * Spread;
     return {Touch{LEFT_BUTTON - 1, Center - arm}, Touch{LEFT_BUTTON - 2, Center + arm}};
 }
 

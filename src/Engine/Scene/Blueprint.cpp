@@ -21,9 +21,12 @@ DataNode SubstituteText(const DataNode& node, const DataNode& arguments) {
     std::size_t dollar = text.find('$');
     if (dollar == text.npos) return node;
     while (dollar != text.npos) {
-        std::size_t end = dollar + 1;
+        const bool isBraced = text.compare(dollar, 2, "${") == 0;
+        const std::size_t start = dollar + (isBraced ? 2 : 1);
+        std::size_t end = start;
         while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
-        const std::string name = text.substr(dollar + 1, end - dollar - 1);
+        const std::string name = text.substr(start, end - start);
+        if (isBraced && text.compare(end++, 1, "}") != 0) node.Fail("a '${' is not closed");
         const DataNode* argument = arguments.Find(name);
         if (!argument) node.Fail(fmt::format("the prefab has no parameter '{}'", name));
         if (argument->IsNull() || end - dollar == text.size()) return *argument;

@@ -42,9 +42,11 @@ std::vector<std::string> FindLayoutFaults(Ui& ui) {
                 report(*box, fmt::format("\"{}\" is cut off", text->GetText()));
             }
         }
-        if (const auto* control = object.GetComponent<Control>(); control && control->AcceptsInput()) {
+        if (const auto* control = object.GetComponent<Control>();
+            control && control->AcceptsInput()) {
             const Vector2 pixels = box->Area().Size() * placement.PixelsPerUnit + TOLERANCE;
-            if (std::min(pixels.x, pixels.y) < SMALLEST_CONTROL_PIXELS) report(*box, "too small to press");
+            if (std::min(pixels.x, pixels.y) < SMALLEST_CONTROL_PIXELS)
+                report(*box, "too small to press");
             if (IsCut(*box, placement)) report(*box, "the control is cut off");
         }
         for (Box* child : box->Children()) {

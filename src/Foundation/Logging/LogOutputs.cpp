@@ -72,7 +72,8 @@ void HtmlLogOutput::Flush() {
     pugi::xml_node html = AddLine(page, "html");
     AddText(AddLine(html.append_child("head"), "script"), TOGGLE_FUNC);
     const pugi::xml_node body = AddLine(html, "body");
-    AddText(AddLine(body, "h1"), fmt::format("Vornhal ({}) log:", build ? build->BundleVersion : ""));
+    AddText(AddLine(body, "h1"),
+            fmt::format("Vornhal ({}) log:", build ? build->BundleVersion : ""));
 
     const pugi::xml_node table = AddLine(body, "table", "margin: 0px; width: 100%;");
     for (const char* title : {"Severity", "Time", "Message (click to expand stack trace)"}) {

@@ -13,7 +13,7 @@ AbilitiesController::AbilitiesController(AbilitiesProvider& provider, UpdateLoop
 }
 
 void AbilitiesController::Use(AbilityId ability, const Payload& payload) {
-    if (_cooldown > 0) return AbilityUseRejected.Raise(_cooldown);
+    if (_cooldown > 0) return NotifyAbilityUseRejected();
 
     _provider.Trigger(ability, payload);
     _cooldown = _lastAppliedCooldown = _provider.CooldownOf(ability);

@@ -30,6 +30,8 @@ public:
         return !_provider.IsAbilityBlocked(ability) && _cooldown <= 0;
     }
 
+    void NotifyAbilityUseRejected() const { AbilityUseRejected.Raise(_cooldown); }
+
     /// The ability, the seconds left, and the length of the whole cooldown.
     Event<AbilityId, float, float> CooldownUpdated;
 

@@ -9,9 +9,10 @@ namespace Vornhal::Votes {
 struct VoteImagesContainer {
     std::map<int, Sprite> Images;
 
-    const Sprite& GetImageForVote(int id) const {
-        if (const auto found = Images.find(id); found != Images.end()) return found->second;
-        throw std::out_of_range(fmt::format("Vote subject {} has no picture", id));
+    /// No picture for a subject that is not listed.
+    Sprite GetImageForVote(int id) const {
+        const auto found = Images.find(id);
+        return found == Images.end() ? Sprite() : found->second;
     }
 
     static void Describe(Type<VoteImagesContainer>& type) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vornhal {
+
+class TypeRegistry;
+
+void RegisterIslandTypes(TypeRegistry& registry);
+
+} // namespace Vornhal
