@@ -3,7 +3,7 @@
 #include "Engine/Flow/ValuePorts.h"
 #include "Support/Engine/TestRuntime.h"
 
-namespace Vornhal::Flow {
+namespace Vornhal::Flows {
 namespace {
 
 struct Diary {
@@ -111,4 +111,4 @@ TEST_F(Graphs, AMistakeIsReportedAsTheGraphLoads) {
 }
 
 } // namespace
-} // namespace Vornhal::Flow
+} // namespace Vornhal::Flows

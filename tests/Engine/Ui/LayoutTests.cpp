@@ -36,25 +36,39 @@ TEST_F(Layout, PlacesTwoChildrenAsTheirFieldsSay) {
         std::array<int, 4> WhereA, WhereB;
     } cases[] = {
         {"padding: [10, 20]", "", "size: 50", {20, 10, 360, 180}, {175, 75, 50, 50}},
-        {"", "size: 50, anchor: TopRight, margin: 10", "size: 50, anchor: Bottom, pivot: Top",
-         {340, 140, 50, 50}, {175, -50, 50, 50}},
+        {"",
+         "size: 50, anchor: TopRight, margin: 10",
+         "size: 50, anchor: Bottom, pivot: Top",
+         {340, 140, 50, 50},
+         {175, -50, 50, 50}},
         {"layout: Row, gap: 10", "width: 90", "grow: 1", {0, 0, 90, 200}, {100, 0, 300, 200}},
         {"layout: Row", "grow: 1", "grow: 3", {0, 0, 100, 200}, {100, 0, 300, 200}},
         {"layout: Row", "grow: 1, maxWidth: 40", "grow: 1", {0, 0, 40, 200}, {40, 0, 360, 200}},
         {"layout: Row", "grow: 1, minWidth: 300", "grow: 1", {0, 0, 300, 200}, {300, 0, 100, 200}},
         {"layout: Row", "aspect: 0.5", "width: 25%", {0, 0, 100, 200}, {100, 0, 100, 200}},
-        {"layout: Row, justify: Spread, align: End", "size: 50", "size: 50, alignSelf: Start",
-         {0, 0, 50, 50}, {350, 150, 50, 50}},
-        {"layout: Column, gap: 20, justify: Center", "height: 30", "size: 50, position: [5, 7, 0]",
-         {0, 120, 400, 30}, {180, 57, 50, 50}},
+        {"layout: Row, justify: Spread, align: End",
+         "size: 50",
+         "size: 50, alignSelf: Start",
+         {0, 0, 50, 50},
+         {350, 150, 50, 50}},
+        {"layout: Column, gap: 20, justify: Center",
+         "height: 30",
+         "size: 50, position: [5, 7, 0]",
+         {0, 120, 400, 30},
+         {180, 57, 50, 50}},
         {"layout: Column", "aspect: 1", "height: 50", {125, 50, 150, 150}, {0, 0, 400, 50}},
-        {"layout: Column", "height: 50, active: false", "height: 50, scale: 0.5", {0, 0, 0, 0}, {100, 163, 200, 25}},
+        {"layout: Column",
+         "height: 50, active: false",
+         "height: 50, scale: 0.5",
+         {0, 0, 0, 0},
+         {100, 163, 200, 25}},
     };
     for (const auto& [parent, a, b, whereA, whereB] : cases) {
         SCOPED_TRACE(fmt::format("{} / {} / {}", parent, a, b));
         Scene& scene = Show(fmt::format(
             "{{prefab: ui/box, name: P, anchor: BottomLeft, size: [400, 200], children: ["
-            "{{prefab: ui/box, name: A, {}}}, {{prefab: ui/box, name: B, {}}}], {}}}", a, b, parent));
+            "{{prefab: ui/box, name: A, {}}}, {{prefab: ui/box, name: B, {}}}], {}}}",
+            a, b, parent));
         EXPECT_EQ(Pixels(scene, "P/A"), whereA);
         EXPECT_EQ(Pixels(scene, "P/B"), whereB);
     }
@@ -113,7 +127,8 @@ TEST_F(Layout, OnlyRichTextIsReadAsMarkup) {
 }
 
 TEST_F(Layout, FaultsAreFound) {
-    Show(R"({name: Edge, components: [{Box: {anchor: Right, pivot: Center}}, {Text: {content: Hello}}]},
+    Show(
+        R"({name: Edge, components: [{Box: {anchor: Right, pivot: Center}}, {Text: {content: Hello}}]},
             {name: Tiny, components: [{Box: {size: 30}}, Button]},
             {prefab: ui/row, name: Row, width: 50, children: [{prefab: ui/box, name: Wide, size: 80}]})");
     EXPECT_THAT(FindLayoutFaults(Use<Ui>()),

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vornhal {
+
+class TypeRegistry;
+
+void RegisterStoriesTypes(TypeRegistry& registry);
+
+} // namespace Vornhal
