@@ -9,7 +9,9 @@
 #include "Audio/AudioTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Foundation/FoundationTypes.h"
+#include "Island/IslandTypes.h"
 #include "Screens/ScreensTypes.h"
+#include "Stories/StoriesTypes.h"
 
 namespace Vornhal {
 namespace {
@@ -28,7 +30,9 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterEngineTypes(registry);
     RegisterFoundationTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterIslandTypes(registry);
     RegisterScreensTypes(registry);
+    RegisterStoriesTypes(registry);
     RegisterAppTypes(registry);
 }
 

@@ -10,6 +10,8 @@
 namespace Vornhal {
 namespace {
 
+constexpr int ICON_SIZE = 128;
+
 /// An installed game has its assets beside it; any other uses those of the tree it was built from.
 std::vector<std::filesystem::path> AssetFolders() {
     const auto installed = ProgramFolder() / INSTALLED_ASSETS;
@@ -26,6 +28,7 @@ void Play(bool isVerbose) {
                      }});
     const Runtime::Scope scope(runtime);
     Window window(runtime, "Vornhal");
+    window.SetIcon(*Sprite::Find("vornhal").Rasterize(ICON_SIZE, ICON_SIZE));
     if (auto speakers = OpenAlOutput::OpenSpeakers()) runtime.Provide<IAudioOutput>(speakers);
     StartApplication(runtime, std::make_shared<UdpTransport>());
     window.Run();

@@ -9,8 +9,11 @@ constexpr float READABLE = 4.5f;
 
 float Contrast(Color a, Color b) {
     const auto luminance = [](Color color) {
-        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B) + 0.05f;
+        const auto linear = [](float c) {
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B) +
+               0.05f;
     };
     return std::max(luminance(a) / luminance(b), luminance(b) / luminance(a));
 }

@@ -1,6 +1,6 @@
 #include "playtest/Player.h"
 
-#include "Rules/ClanSelection/ClanSelectionController.h"
+#include "Common/Clans/ClanSettings.h"
 
 namespace Vornhal::Playtest {
 namespace {
@@ -9,7 +9,8 @@ constexpr float QUICKEST_REACTION = 0.5f;
 constexpr float SLOWEST_REACTION = 0.9f;
 
 /// The controls that a game waits for. Of several on one screen, the first is pressed.
-constexpr std::array AWAITED = {"ShowEnding", "History/MainMenu"};
+constexpr std::array AWAITED = {"NextSubject", "SubmitVotes", "ContinueEvent", "ShowEnding",
+                                "History/MainMenu"};
 
 } // namespace
 
@@ -21,10 +22,9 @@ void Player::Play(float delta) {
 }
 
 bool Player::ChooseClan() {
-    auto* selection = _device.Find<ClanSelection::ClanSelectionController>();
-    return selection && _device.Do([&] {
-        return selection->SelectClanCommand().Execute(ClanFromInt(_dice.Range(0, 5)));
-    });
+    if (!_device.CanPress("Banner/Resource")) return false;
+    if (std::exchange(_hasBrowsed, true) && _device.Press("Banner/Choose")) return true;
+    return _device.Press("Clans/" + ToString(ClanFromInt(_dice.Range(0, ClanSettings::Count))));
 }
 
 bool Player::PressWhatIsAwaited() {

@@ -20,6 +20,7 @@ private:
     Device& _device;
     Style _style;
     RandomSource _dice;
+    bool _hasBrowsed = false;
     float _untilNextLook = 0;
 };
 

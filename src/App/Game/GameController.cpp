@@ -12,7 +12,7 @@ GameController::GameController(GameSceneBehaviour& scene, IConnection& connectio
                                Pause::ISystemPauseController& systemPauseController,
                                const Pause::SystemPauseStorage& systemPause,
                                CoroutineDispatcher& dispatcher, UpdateLoopManager& updateLoop,
-                               BlurHolder& blur)
+                               BlurHolder& blur, Cameras::CameraControl& camera)
     : _scene(scene),
       _connection(connection),
       _holder(holder),
@@ -21,7 +21,8 @@ GameController::GameController(GameSceneBehaviour& scene, IConnection& connectio
       _systemPauseController(systemPauseController),
       _systemPause(systemPause),
       _dispatcher(dispatcher),
-      _blur(blur) {
+      _blur(blur),
+      _camera(camera) {
     Runtime& runtime = Runtime::Current();
     _subscriptions += connection.On<EndGameMessage>(this, &GameController::OnGameEnded);
     _subscriptions += connection.On<KickMessage>(this, &GameController::OnKick);
@@ -84,6 +85,7 @@ void GameController::CloseConnection() {
 
 void GameController::TriggerGameEndSequence() {
     CloseConnection();
+    ParkCamera();
     _blur.Blur();
     _scene.GoToEndScreen();
 }
@@ -94,6 +96,12 @@ void GameController::CleanupGame() {
     _disconnectHandler.Activate();
     _holder.DisposeConnection();
     _dispatcher.StopAll();
+    ParkCamera();
+}
+
+void GameController::ParkCamera() {
+    _camera.Reset();
+    _camera.SetActive(false);
 }
 
 } // namespace Vornhal::App

@@ -3,6 +3,7 @@
 #include "App/Game/GameSceneBehaviour.h"
 #include "Foundation/Blur/BlurHolder.h"
 #include "Foundation/Loop/CoroutineDispatcher.h"
+#include "Island/Camera/CameraControl.h"
 #include "Network/Connection/ConnectionHolder.h"
 #include "Network/Session/ApplicationSession.h"
 
@@ -17,7 +18,7 @@ public:
                    Game::ClientDisconnectHandler& disconnectHandler,
                    Pause::ISystemPauseController& systemPauseController,
                    const Pause::SystemPauseStorage& systemPause, CoroutineDispatcher& dispatcher,
-                   UpdateLoopManager& updateLoop, BlurHolder& blur);
+                   UpdateLoopManager& updateLoop, BlurHolder& blur, Cameras::CameraControl& camera);
 
     void Initialize() override { _dispatcher.Run(ReportLoaded()); }
     void Dispose() override { _dispatcher.StopAll(); }
@@ -33,6 +34,7 @@ private:
     void CloseConnection();
     void TriggerGameEndSequence();
     void CleanupGame();
+    void ParkCamera();
 
     GameSceneBehaviour& _scene;
     Network::IConnection& _connection;
@@ -43,6 +45,7 @@ private:
     const Pause::SystemPauseStorage& _systemPause;
     CoroutineDispatcher& _dispatcher;
     BlurHolder& _blur;
+    Cameras::CameraControl& _camera;
     Subscriptions _subscriptions;
     /// Ends with the connection, or with the game.
     Subscriptions _watch;

@@ -36,23 +36,23 @@ Routine UiView::FadeIn() {
         Group().SetInteractable(false);
         Owner().SetActive(true);
     }
-    co_await Fade(0, 1, _openTime);
+    co_await Fade(Group(), 0, 1, _openTime);
     Group().SetInteractable(true);
 }
 
 Routine UiView::FadeOut() {
-    co_await Fade(1, 0, _openTime / 2);
+    co_await Fade(Group(), 1, 0, _openTime / 2);
     Group().SetInteractable(false);
     Owner().SetActive(false);
 }
 
-Routine UiView::Fade(float from, float to, float seconds) {
+Routine UiView::Fade(OpacityGroup& group, float from, float to, float seconds) {
     for (float elapsed = 0; elapsed < seconds;) {
         co_await NextFrame();
         elapsed += Time::Delta();
-        Group().SetOpacity(Math::Lerp(from, to, elapsed / seconds));
+        group.SetOpacity(Math::Lerp(from, to, elapsed / seconds));
     }
-    Group().SetOpacity(to);
+    group.SetOpacity(to);
 }
 
 } // namespace Vornhal::UI

@@ -30,6 +30,8 @@ protected:
     CoroutineDispatcher& Dispatcher() const { return *_dispatcher; }
     OpacityGroup& Group() const { return Owner().RequireComponent<OpacityGroup>(); }
 
+    Routine Fade(OpacityGroup& group, float from, float to, float seconds);
+
 private:
     void InitUi(CoroutineDispatcher& dispatcher) { _dispatcher = dispatcher; }
     void OnDestroy() final { Teardown(); }
@@ -37,7 +39,6 @@ private:
     void StopFade();
     Routine FadeIn();
     Routine FadeOut();
-    Routine Fade(float from, float to, float seconds);
 
     /// Closing takes half as long.
     float _openTime = 0.2f;

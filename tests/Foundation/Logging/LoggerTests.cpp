@@ -16,13 +16,14 @@ using LogSending = UiStage;
 
 TEST_F(LogSending, TheButtonWritesThePageAnewAndSharesIt) {
     const std::filesystem::path file = fmt::format("{}log{}.html", testing::TempDir(), getpid());
-    VornhalLogger logger(LogSeverity::Warning, {std::make_shared<HtmlLogOutput>(file), std::make_shared<ShareLogOutput>(file)});
-    Scene& scene = Show("{prefab: ui/button, name: Send, components: [SendLogsUI], onClick: SendLogsUI.SubmitLogs}",
-                        [&](Container& container) { container.BindInstance(logger); });
+    VornhalLogger logger(LogSeverity::Warning, {std::make_shared<HtmlLogOutput>(file),
+                                                std::make_shared<ShareLogOutput>(file)});
+    Scene& scene = Show(
+        "{prefab: ui/button, name: Send, components: [SendLogsUI], onClick: SendLogsUI.SubmitLogs}",
+        [&](Container& container) { container.BindInstance(logger); });
     std::string page;
-    const auto watch = Use<Desktop>().OpenRequested.Subscribe([&](const std::string& path) {
-        std::getline(std::ifstream(path), page, '\0');
-    });
+    const auto watch = Use<Desktop>().OpenRequested.Subscribe(
+        [&](const std::string& path) { std::getline(std::ifstream(path), page, '\0'); });
 
     Log::Info("Chatter");
     Log::Warning("<script>\r\nsecond");
@@ -34,8 +35,12 @@ TEST_F(LogSending, TheButtonWritesThePageAnewAndSharesIt) {
 
     EXPECT_THAT(page, testing::StartsWith("<html><head><script>function toggle(id)"));
     EXPECT_THAT(page, Not(HasSubstr("Chatter")));
-    EXPECT_THAT(page, HasSubstr(R"x(<tr bgcolor="#fcf3cf" onclick="toggle(1)"><td style="width: 5%;">Warning</td>)x"));
-    EXPECT_THAT(page, HasSubstr("&lt;script&gt;<br/>\nsecond<br/>\n<p style=\"display: none;\" id=\"1\">"));
+    EXPECT_THAT(
+        page,
+        HasSubstr(
+            R"x(<tr bgcolor="#fcf3cf" onclick="toggle(1)"><td style="width: 5%;">Warning</td>)x"));
+    EXPECT_THAT(
+        page, HasSubstr("&lt;script&gt;<br/>\nsecond<br/>\n<p style=\"display: none;\" id=\"1\">"));
     EXPECT_THAT(page, HasSubstr(R"x(<tr bgcolor="#fadbd8" onclick="toggle(2)">)x"));
     EXPECT_THAT(page, Not(HasSubstr("toggle(3)")));
 }

@@ -10,7 +10,9 @@ public:
 
 private:
     void OnOpen() override { Calls.push_back(Owner().IsActive() ? "open" : "open while hidden"); }
-    void OnClose() override { Calls.push_back(Owner().IsActive() ? "close" : "close while hidden"); }
+    void OnClose() override {
+        Calls.push_back(Owner().IsActive() ? "close" : "close while hidden");
+    }
 };
 
 class UiViewFades : public UiStage {
@@ -19,7 +21,8 @@ protected:
         Use<TypeRegistry>().Add<Sample>();
         return Show(fmt::format(R"({{prefab: ui/screen, name: View, active: false,
             components: [{{Sample: {{openTime: {}}}}}],
-            children: [{{prefab: ui/button, onClick: UiView.Close}}]}})", openTime));
+            children: [{{prefab: ui/button, onClick: UiView.Close}}]}})",
+                                openTime));
     }
 };
 

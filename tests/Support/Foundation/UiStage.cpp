@@ -21,7 +21,9 @@ UiStage::UiStage() {
     RegisterFoundationTypes(Use<TypeRegistry>());
     Use<Assets>().Define("scenes/stage", "name: Stage");
     _application = &Use<SceneManager>().LoadApplication("stage", [](Container& services) {
-        services.Bind<LocalizationManager>([] { return LocalizationManager(std::vector{Sheet{"texts", TEXTS}}); });
+        services.Bind<LocalizationManager>([] {
+            return LocalizationManager(std::vector{Sheet{"texts", TEXTS}});
+        });
         services.Bind<UpdateLoopManager>();
         services.Bind<CoroutineDispatcher>();
         services.Bind<BlurHolder>();
@@ -29,7 +31,8 @@ UiStage::UiStage() {
 }
 
 Scene& UiStage::Show(const std::string& objects, const Scene::Bindings& bindings) {
-    return runtime.LoadScene(fmt::format("{{prefab: ui/canvas, children: [{}]}}", objects), bindings);
+    return runtime.LoadScene(fmt::format("{{prefab: ui/canvas, children: [{}]}}", objects),
+                             bindings);
 }
 
 } // namespace Vornhal
