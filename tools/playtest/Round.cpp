@@ -21,7 +21,9 @@ Round::Round(Table& table, std::uint32_t seed) : _table(table) {
 }
 
 void Round::PlayUntil(const std::function<bool()>& condition) {
-    if (!std::exchange(_hasGathered, true)) _table.Gather();
+    if (!std::exchange(_hasGathered, true) && !_table.Host().IsIn(ApplicationSceneId::Game)) {
+        _table.Gather();
+    }
     for (_lastAdvance = _table.Now(); !condition(); Observe()) {
         if (_table.Now() - _lastAdvance > LONGEST_STANDSTILL) {
             throw Stalled(fmt::format("The game stopped advancing in year {:.2f}", _report.Years));
@@ -63,7 +65,8 @@ void Round::Observe() {
     const float years = device.Find<Network::IslandTimeCounter>()->YearsProgress();
     if (std::exchange(_report.Years, years) != years) _lastAdvance = _table.Now();
     if (const auto votes = device.Find<Votes::VotesStorage>()->Value()) {
-        _report.Votings = votes->VotingHistory().Count();
+        const bool isVoting = votes->IsVotingActive();
+        if (std::exchange(_wasVoting, isVoting) != isVoting && isVoting) ++_report.Votings;
     }
     if (const auto events = device.Find<IslandEvents::IslandEventsStorage>()->Value()) {
         const int id = events->Current();
