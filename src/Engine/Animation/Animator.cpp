@@ -18,6 +18,7 @@ void AnimatorController::Describe(Type<AnimatorController>& type) {
 void Animator::Describe(Type<Animator>& type) {
     type.Base<Animated>()
         .Required("controller", &Animator::_controller)
+        .Field("flags", &Animator::_flags)
         .Method("SetFlag", &Animator::SetFlag)
         .Method("ClearFlag", &Animator::ClearFlag)
         .Method("SetTrigger", &Animator::SetTrigger);
@@ -26,9 +27,9 @@ void Animator::Describe(Type<Animator>& type) {
 void Animator::SetBool(std::string_view flag, bool isOn) {
     if (GetBool(flag) == isOn) return;
     if (isOn) {
-        _flags.emplace(flag);
+        _flags.emplace_back(flag);
     } else {
-        _flags.erase(_flags.find(flag));
+        std::erase(_flags, flag);
     }
     _mustChoose = true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "Engine/Animation/Animated.h"
 
 namespace Vornhal {
@@ -34,7 +32,9 @@ class Animator final : public Animated {
 public:
     static void Describe(Type<Animator>& type);
 
-    bool GetBool(std::string_view flag) const { return _flags.contains(flag); }
+    bool GetBool(std::string_view flag) const {
+        return std::ranges::find(_flags, flag) != _flags.end();
+    }
     void SetBool(std::string_view flag, bool isOn);
     void SetTrigger(const std::string& trigger);
 
@@ -54,7 +54,7 @@ private:
     void Enter(const State* state);
 
     Asset<AnimatorController> _controller;
-    std::set<std::string, std::less<>> _flags;
+    std::vector<std::string> _flags;
     std::string _trigger;
     const State* _state = nullptr;
     float _time = 0;
