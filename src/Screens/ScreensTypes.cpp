@@ -2,10 +2,11 @@
 
 #include "Engine/Data/TypeRegistry.h"
 #include "Screens/Base/UiView.h"
-#include "Screens/ClanSelection/ClanSelectionUI.h"
+#include "Screens/ClanSelection/ClanSelectionCameraBehaviour.h"
 #include "Screens/Debugging/HostButtons.h"
 #include "Screens/EndGame/EndGameUI.h"
 #include "Screens/GameScreensTypes.h"
+#include "Screens/Hud/ShadowDistanceManipulator.h"
 #include "Screens/Lobby/LobbySpectatorUi.h"
 #include "Screens/Lobby/TapestryController.h"
 #include "Screens/Menu/InGameOptionsMenu.h"
@@ -20,10 +21,10 @@ void RegisterScreensTypes(TypeRegistry& registry) {
     RegisterGameScreensTypes(registry);
     registry.Add<Menu::MainMenuTransitions, Menu::InGameOptionsMenu>();
     registry.Add<ClanSelection::ClanSelectionUI, ClanSelection::ClanSelectorButtonUI,
-                 ClanSelection::ClanSelectionBannerUI, ClanSelection::ResourceDescriptionBanner>();
+                 ClanSelection::ClanSelectionBannerUI, ClanSelection::ResourceDescriptionBanner, ClanSelection::ClanSelectionCameraBehaviour>();
     registry.Add<Pause::PauseInstaller, Pause::ManualPauseView, Pause::SystemPauseView,
                  Pause::AiReplaceView>();
-    registry.Add<UI::ClanSkin, EndGame::EndGameUI>();
+    registry.Add<UI::ClanSkin, UI::ShadowDistanceManipulator, EndGame::EndGameUI>();
     registry.Add<Lobby::TapestryController, Lobby::LobbySpectatorUi, Lobby::SpectateServerView>();
     registry.Add<Votes::VotesTester, IslandEvents::IslandEventsDebugger>();
 }

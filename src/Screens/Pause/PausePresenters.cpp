@@ -3,8 +3,8 @@
 namespace Vornhal::Pause {
 
 ManualPauseReactivePresenter::ManualPauseReactivePresenter(
-    std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view, GamePause& gamePause)
-    : ReactivePresenter(std::move(entity)), _view(view), _gamePause(gamePause) {
+    std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view, Tutorial::InGameTutorialBehaviour& tutorial, GamePause& gamePause)
+    : ReactivePresenter(std::move(entity)), _view(view), _tutorial(tutorial), _gamePause(gamePause) {
     const auto follow = [this] { OnPauseChanged(_entity->PauseRequestingClan()); };
     _subscriptions += _entity->GetProperty("PauseRequestingClan").ValueChanged.Subscribe(follow);
     follow();
@@ -13,6 +13,7 @@ ManualPauseReactivePresenter::ManualPauseReactivePresenter(
 void ManualPauseReactivePresenter::OnPauseChanged(ClanType clan) {
     _view.OnPauseChanged(clan);
     if (clan != ClanType::None) return _gamePause.Pause();
+    _tutorial.Close();
     _gamePause.Unpause();
 }
 

@@ -4,19 +4,21 @@
 #include "Foundation/Presentation/ReactivePresenter.h"
 #include "Screens/Pause/ManualPauseView.h"
 #include "Screens/Pause/SystemPauseView.h"
+#include "Screens/Tutorial/Tutorials.h"
 
 namespace Vornhal::Pause {
 
 /// Holds the game, and shows the window, while some clan has asked for a pause.
 class ManualPauseReactivePresenter final : public ReactivePresenter<ManualPauseEntity> {
 public:
-    ManualPauseReactivePresenter(std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view,
+    ManualPauseReactivePresenter(std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view, Tutorial::InGameTutorialBehaviour& tutorial,
                                  GamePause& gamePause);
 
 private:
     void OnPauseChanged(ClanType clan);
 
     ManualPauseView& _view;
+    Tutorial::InGameTutorialBehaviour& _tutorial;
     GamePause& _gamePause;
 };
 
