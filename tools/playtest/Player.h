@@ -16,11 +16,13 @@ public:
 private:
     bool ChooseClan();
     bool PressWhatIsAwaited();
+    bool WaitForAbsentees();
 
     Device& _device;
     Style _style;
     RandomSource _dice;
     bool _hasBrowsed = false;
+    int _looksSpentWaiting = 0;
     float _untilNextLook = 0;
 };
 

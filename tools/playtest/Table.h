@@ -38,6 +38,9 @@ public:
     /// Waits until the control can be pressed, and taps it.
     void Press(Device& device, std::string_view name);
 
+    /// From the splash or the main menu.
+    void EnterLobby(Device& device);
+
     /// From the splash or the main menu, through the lobby, until everybody is at clan selection.
     void Gather();
 
@@ -49,7 +52,6 @@ public:
     Event<> Stepped;
 
 private:
-    void EnterLobby(Device& device);
     void Seat(Device& device, int playerCount);
     void Watch(Device& device);
     void GatherOnRealSockets();

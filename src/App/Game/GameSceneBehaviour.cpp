@@ -49,6 +49,7 @@ void GameSceneBehaviour::Start() {
 }
 
 void GameSceneBehaviour::OnClansAssigned() {
+    Log::Info("The clans are assigned");
     _clanSelectionCanvas->SetActive(false);
     _gameProgressCanvas->SetActive(true);
 }

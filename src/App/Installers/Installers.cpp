@@ -1,9 +1,12 @@
 #include "App/Installers/Installers.h"
 
+#include <fmt/chrono.h>
+
 #include "App/Game/GameController.h"
 #include "App/Game/RootReactivePresenter.h"
 #include "App/Scenes/EndGameSceneBehaviour.h"
 #include "App/Scenes/MainMenu.h"
+#include "Engine/Core/Preferences.h"
 #include "Foundation/FoundationServices.h"
 #include "Foundation/Quality/QualityController.h"
 #include "Foundation/Startup/ServiceHandlers.h"
@@ -22,6 +25,11 @@ void BootstrapInstaller::Describe(Type<BootstrapInstaller>& type) {
         .Required("endScene", &BootstrapInstaller::_endScene)
         .Required("clanVisuals", &BootstrapInstaller::_clanVisuals)
         .Required("endings", &BootstrapInstaller::_endScenesSettings);
+}
+
+std::filesystem::path BootstrapInstaller::GetLogPath() {
+    return UserDataFolder() /
+           fmt::format("Island_Linux_{:%Y-%m-%d_%H-%M}.html", fmt::localtime(std::time(nullptr)));
 }
 
 void BootstrapInstaller::InstallBindings(Container& container) {

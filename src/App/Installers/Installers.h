@@ -9,6 +9,10 @@ namespace Vornhal::App {
 class BootstrapInstaller final : public Installer {
 public:
     static void Describe(Type<BootstrapInstaller>& type);
+
+    /// Where an `HtmlLogOutput` that is begun now belongs.
+    static std::filesystem::path GetLogPath();
+
     void InstallBindings(Container& container) override;
 
 private:

@@ -55,6 +55,7 @@ void ApplicationSceneMachine::FinishSwitch() {
     _sceneRequests +=
         _currentScene->SwitchRequested.Subscribe(this, &ApplicationSceneMachine::SwitchScene);
     _switchInProgress = false;
+    Log::Info("Entered the scene {}", ToString(_currentScene->Id()));
 }
 
 } // namespace Vornhal

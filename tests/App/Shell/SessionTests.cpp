@@ -1,0 +1,153 @@
+#include "Engine/Graphics/Light.h"
+#include "Foundation/Pause/GamePause.h"
+#include "Island/Camera/CameraControl.h"
+#include "Network/GameTime/IslandTimeCounter.h"
+#include "Support/App/TestTable.h"
+
+namespace Vornhal::Playtest {
+namespace {
+
+using Id = ApplicationSceneId;
+
+constexpr std::array CLANS = {"Admins", "Globos", "Tellis", "Vertis", "Novatars"};
+
+bool IsPaused(Device& device) {
+    return device.Find<GamePause>()->IsPaused();
+}
+
+/// Player n leads the nth clan.
+class Evening : public TestTable {
+public:
+    using TestTable::TestTable;
+
+    void Await(std::string_view what, std::vector<int> who, const std::function<bool(Device&)>& holds) {
+        StepUntil(what, [&] { return std::ranges::all_of(who, [&](int i) { return holds(At(i)); }); });
+    }
+
+    void AwaitWords(std::vector<int> who, std::string_view words) {
+        Await(words, std::move(who), [&](Device& device) { return device.Shows(words); });
+    }
+
+    void Choose(int player, const std::string& clan) {
+        Press(At(player), "Clans/" + clan);
+        Press(At(player), "Banner/Choose");
+    }
+
+    void Begin() {
+        Gather();
+        for (int i = 0; i < GetOptions().Players; ++i) Choose(i, CLANS[i]);
+        for (Device& device : Devices()) {
+            StepUntil("the clock", [&] { return device.Find<Network::IslandTimeCounter>()->YearsProgress() > 0; });
+        }
+    }
+
+    void Leave(int player, std::initializer_list<const char*> controls) {
+        for (const char* control : controls) Press(At(player), control);
+        StepUntil("the main menu", [&] { return At(player).IsIn(Id::MainMenu); });
+    }
+
+    void Quit(int player) { Leave(player, {"MenuButtons/OpenOptions", "Options/Leave", "Leaving/Quit"}); }
+};
+
+void PauseAndResume(Evening& evening) {
+    evening.Press(evening.At(1), "MenuButtons/Pause");
+    evening.AwaitWords({0, 1, 2, 3, 4, 5}, "The Globos have paused");
+    EXPECT_TRUE(std::ranges::all_of(evening.Devices(), IsPaused));
+    evening.Press(evening.At(2), "Resume");
+    evening.Await("the resumption", {0, 1, 2, 3, 4, 5}, std::not_fn(IsPaused));
+}
+
+void SuspendTheHostForLong(Evening& evening) {
+    evening.Host().GetRuntime().SetSuspended(true);
+    evening.AwaitWords({1, 2, 3, 4, 5}, "The Admins are hosting");
+    evening.StepSeconds(12);
+    EXPECT_FALSE(evening.At(1).Shows("Cut off"));
+    evening.Host().GetRuntime().SetSuspended(false);
+    evening.Await("the awakening", {0, 1, 2, 3, 4, 5}, std::not_fn(IsPaused));
+}
+
+void KickASleeper(Evening& evening) {
+    evening.At(4).GetRuntime().SetSuspended(true);
+    evening.AwaitWords({0, 1, 2, 3, 5}, "waiting for the Novatars");
+    EXPECT_TRUE(IsPaused(evening.Host()));
+    evening.Press(evening.At(2), "StopWaiting");
+    evening.Await("the game to go on", {0, 1, 2, 3, 5}, std::not_fn(IsPaused));
+    evening.At(4).GetRuntime().SetSuspended(false);
+    evening.Leave(4, {"Disconnect/MainMenu"});
+}
+
+TEST(Session, FivePlayersAndASpectatorMeetEveryInterruptionAndThenDoItAllAgain) {
+    Evening evening({.Players = 5, .Spectators = 1});
+    for (int game = 0; game < 2; ++game) {
+        evening.Begin();
+        PauseAndResume(evening);
+        SuspendTheHostForLong(evening);
+        KickASleeper(evening);
+        evening.Quit(3);
+        evening.AwaitWords({0, 1, 2, 5}, "The Vertis have lost their leader");
+        EXPECT_THAT(evening.FindMismatches(), testing::IsEmpty());
+        evening.Quit(0);
+        for (const int guest : {1, 2, 5}) evening.Leave(guest, {"Disconnect/MainMenu"});
+    }
+}
+
+TEST(Session, NothingIsLostOnAHostPlayerOrSpectatorThatLoadsSlowly) {
+    for (const int slow : {0, 1, 2}) {
+        SCOPED_TRACE(slow);
+        TestTable table({.Players = 2, .Spectators = 1});
+        table.At(slow).GetRuntime().Use<SceneManager>().SetLoadSeconds(6);
+        const Subscription hurry = table.Stepped.Subscribe([&] {
+            for (const int i : {0, 1}) {
+                if (table.At(i).IsIn(Id::Game) && !table.At(i).IsHandBusy()) table.At(i).Press("Banner/Choose");
+            }
+        });
+        table.StartGame();
+        EXPECT_THAT(table.FindMismatches(), testing::IsEmpty());
+    }
+}
+
+TEST(Session, OfTwoWhoAskForOneClanTheSecondChoosesAgain) {
+    Evening evening({.Players = 2});
+    evening.Gather();
+    evening.At(1).Line().SetDelay(Milliseconds(500));
+    for (const int player : {0, 1}) evening.Choose(player, "Vertis");
+    evening.AwaitWords({0}, "still choosing: 1");
+    evening.AwaitWords({1}, "Lead this clan");
+    EXPECT_FALSE(evening.At(1).CanPress("Banner/Choose"));
+
+    evening.Choose(1, "Tellis");
+    evening.Press(evening.At(1), "MenuButtons/Pause");
+    evening.AwaitWords({0, 1}, "The Tellis have paused");
+}
+
+TEST(Session, TheCameraVisitsTheHighlightedClanAndThenFliesToTheStartingView) {
+    Evening evening(Options{});
+    const auto expectView = [&](const std::string& view) {
+        evening.StepSeconds(4);
+        SceneObject& scene = evening.Host().GetRuntime().Use<SceneManager>().Find("game")->Root();
+        EXPECT_LT(glm::distance(evening.Host().Find<Camera>()->Owner().Position(),
+                                scene.Find("ClanSelection/Views/" + view)->Position()), 0.01f) << view;
+    };
+    evening.Gather();
+    evening.Press(evening.Host(), "Clans/Tellis");
+    evening.Press(evening.Host(), "Clans/Novatars");
+    expectView("Novatars");
+    evening.Press(evening.Host(), "Banner/Choose");
+    expectView("Start");
+
+    const float& shadowDistance = evening.Host().GetRuntime().Use<RenderSettings>().ShadowDistance;
+    EXPECT_LT(shadowDistance, RenderSettings().ShadowDistance);
+    evening.Quit(0);
+    EXPECT_EQ(shadowDistance, RenderSettings().ShadowDistance);
+}
+
+TEST(Session, ResumingClosesTheTutorialThatPausedTheGame) {
+    Evening evening({.Players = 2});
+    evening.Begin();
+    evening.Press(evening.At(1), "Help");
+    evening.Press(evening.Host(), "Resume");
+    evening.Await("the island", {1}, [](Device& device) { return device.CanPress("Help"); });
+}
+
+} // namespace
+} // namespace Vornhal::Playtest
