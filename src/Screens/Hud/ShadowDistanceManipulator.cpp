@@ -16,9 +16,7 @@ void ShadowDistanceManipulator::Awake() {
 
 void ShadowDistanceManipulator::Start() {
     FollowCamera();
-    _subscription = Runtime::Current()
-                        .On(FramePhase::EndOfFrame)
-                        .Subscribe(this, &ShadowDistanceManipulator::FollowCamera);
+    _subscription = Runtime::Current().On(FramePhase::EndOfFrame, [this] { FollowCamera(); });
 }
 
 void ShadowDistanceManipulator::OnDestroy() {

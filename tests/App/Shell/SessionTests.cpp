@@ -1,6 +1,6 @@
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Light.h"
 #include "Foundation/Pause/GamePause.h"
-#include "Island/Camera/CameraControl.h"
 #include "Network/GameTime/IslandTimeCounter.h"
 #include "Support/App/TestTable.h"
 
@@ -20,8 +20,10 @@ class Evening : public TestTable {
 public:
     using TestTable::TestTable;
 
-    void Await(std::string_view what, std::vector<int> who, const std::function<bool(Device&)>& holds) {
-        StepUntil(what, [&] { return std::ranges::all_of(who, [&](int i) { return holds(At(i)); }); });
+    void Await(std::string_view what, std::vector<int> who,
+               const std::function<bool(Device&)>& holds) {
+        StepUntil(what,
+                  [&] { return std::ranges::all_of(who, [&](int i) { return holds(At(i)); }); });
     }
 
     void AwaitWords(std::vector<int> who, std::string_view words) {
@@ -37,7 +39,9 @@ public:
         Gather();
         for (int i = 0; i < GetOptions().Players; ++i) Choose(i, CLANS[i]);
         for (Device& device : Devices()) {
-            StepUntil("the clock", [&] { return device.Find<Network::IslandTimeCounter>()->YearsProgress() > 0; });
+            StepUntil("the clock", [&] {
+                return device.Find<Network::IslandTimeCounter>()->YearsProgress() > 0;
+            });
         }
     }
 
@@ -46,7 +50,9 @@ public:
         StepUntil("the main menu", [&] { return At(player).IsIn(Id::MainMenu); });
     }
 
-    void Quit(int player) { Leave(player, {"MenuButtons/OpenOptions", "Options/Leave", "Leaving/Quit"}); }
+    void Quit(int player) {
+        Leave(player, {"MenuButtons/OpenOptions", "Options/Leave", "Leaving/Quit"});
+    }
 };
 
 void PauseAndResume(Evening& evening) {
@@ -98,7 +104,8 @@ TEST(Session, NothingIsLostOnAHostPlayerOrSpectatorThatLoadsSlowly) {
         table.At(slow).GetRuntime().Use<SceneManager>().SetLoadSeconds(6);
         const Subscription hurry = table.Stepped.Subscribe([&] {
             for (const int i : {0, 1}) {
-                if (table.At(i).IsIn(Id::Game) && !table.At(i).IsHandBusy()) table.At(i).Press("Banner/Choose");
+                if (table.At(i).IsIn(Id::Game) && !table.At(i).IsHandBusy())
+                    table.At(i).Press("Banner/Choose");
             }
         });
         table.StartGame();
@@ -126,7 +133,9 @@ TEST(Session, TheCameraVisitsTheHighlightedClanAndThenFliesToTheStartingView) {
         evening.StepSeconds(4);
         SceneObject& scene = evening.Host().GetRuntime().Use<SceneManager>().Find("game")->Root();
         EXPECT_LT(glm::distance(evening.Host().Find<Camera>()->Owner().Position(),
-                                scene.Find("ClanSelection/Views/" + view)->Position()), 0.01f) << view;
+                                scene.Find("ClanSelection/Views/" + view)->Position()),
+                  0.01f)
+            << view;
     };
     evening.Gather();
     evening.Press(evening.Host(), "Clans/Tellis");
