@@ -72,7 +72,7 @@ void LobbySceneBehaviour::Start() {
         _spectatorUi->RoomChosen.Subscribe(this, &LobbySceneBehaviour::JoinAsSpectator);
     _subscriptions +=
         _spectatorUi->SearchFailed.Subscribe(this, &LobbySceneBehaviour::OfferChoicesAgain);
-    for (const auto& seat : _seats) seat->SetStatus(false);
+    ShowEmptyHall();
 }
 
 void LobbySceneBehaviour::Join() {
@@ -148,6 +148,12 @@ void LobbySceneBehaviour::UpdatePlayerCount(int count) {
     _waitingIndicator->SetActive(count < ClanSettings::Count);
 }
 
+void LobbySceneBehaviour::ShowEmptyHall() {
+    UpdatePlayerCount(0);
+    _waitingIndicator->SetActive(false);
+    _roomNameText->SetText(_localization->Localize("lobby.noRoom"));
+}
+
 void LobbySceneBehaviour::StopListening() {
     _roomEvents.Clear();
     _search.Dispose();
@@ -166,10 +172,8 @@ void LobbySceneBehaviour::OfferChoicesAgain(const NetworkError& error) {
     Log::Warning("{}", error.what());
     StopListening();
     _holder->DisposeConnection();
-    UpdatePlayerCount(0);
-    _roomNameText->SetText("");
-    for (const auto& step :
-         {_searchingIndicator, _loadingFeedback, _waitingIndicator, _forceStartButton}) {
+    ShowEmptyHall();
+    for (const auto& step : {_searchingIndicator, _loadingFeedback, _forceStartButton}) {
         step->SetActive(false);
     }
     _buttonsContainer->SetActive(true);

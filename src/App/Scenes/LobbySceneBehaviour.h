@@ -39,6 +39,7 @@ private:
     void Listen(std::optional<std::string> ipToIgnore,
                 void (LobbySceneBehaviour::*onFinished)(const ConnectionParams&));
     void UpdatePlayerCount(int count);
+    void ShowEmptyHall();
     void StopListening();
     void Attempt(const std::function<void()>& action);
     void OfferChoicesAgain(const NetworkError& error);

@@ -1,65 +1,117 @@
+#include "Common/Clans/ClanSettings.h"
 #include "Engine/Ui/LayoutFaults.h"
 #include "Engine/Ui/Ui.h"
+#include "Network/Session/ApplicationSession.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
 namespace {
 
-/// Takes the host through every screen around the game, with a guest to interrupt it.
-void Tour(Vector2 size, const std::string& language) {
-    TestTable table({.Players = 2, .Language = language, .Size = size});
-    Device& host = table.Host();
-    Device& guest = table.At(1);
-    const auto inspect = [&](std::string_view screen) {
-        table.StepSeconds(0.5f);
-        EXPECT_THAT(host.Do([] { return FindLayoutFaults(Use<Ui>()); }), testing::IsEmpty())
+using Controls = std::initializer_list<const char*>;
+
+/// Takes one guest through every screen around the game, with two others to interrupt it.
+class ShellLayout : public testing::TestWithParam<std::tuple<Vector2, const char*>> {
+protected:
+    void Inspect(std::string_view screen) {
+        _table.StepSeconds(0.5f);
+        EXPECT_THAT(_guest.Do([] { return FindLayoutFaults(Use<Ui>()); }), testing::IsEmpty())
             << screen;
-    };
-    const auto visit = [&](std::initializer_list<const char*> controls) {
+    }
+
+    void Press(Device& device, Controls controls) {
+        for (const char* control : controls) _table.Press(device, control);
+    }
+
+    void Visit(Controls controls) {
         for (const char* control : controls) {
-            table.Press(host, control);
-            inspect(control);
+            _table.Press(_guest, control);
+            Inspect(control);
         }
-    };
+    }
 
-    host.GetRuntime().GetPreferences().Set("TUTORIAL", 0);
-    inspect("the splash");
-    visit({"OpenOptions", "Options/Close", "OpenCredits"});
-    table.Press(host, "Credits/Close");
-    visit({"Play", "Spectate"});
-    table.Press(host, "Rooms/Close");
-    visit({"Join"});
-    table.StepUntil("a room", [&] { return host.CanPress("Start"); });
-    table.EnterLobby(guest);
-    table.Press(guest, "Join");
-    table.StepSeconds(3);
-    inspect("the room");
-    table.Press(host, "Start");
-    visit({"Clans/Admins", "Clans/Globos", "Clans/Tellis", "Clans/Vertis", "Clans/Novatars",
-           "Banner/Resource"});
-    table.Press(host, "About/Close");
-    visit({"Banner/Choose"});
-    table.Press(guest, "Banner/Choose");
-    visit({"MenuButtons/Pause", "ManualPause/OpenOptions", "Options/Leave"});
-    for (const char* control : {"Stay", "Options/Close", "Resume"}) table.Press(host, control);
-    guest.GetRuntime().SetSuspended(true);
-    inspect("a suspension");
-    table.Press(host, "StopWaiting");
-    guest.GetRuntime().SetSuspended(false);
-    table.Press(guest, "Disconnect/MainMenu");
-}
+    void TourTheMenu() {
+        _guest.GetRuntime().GetPreferences().Set("TUTORIAL", 0);
+        Inspect("the splash");
+        Visit({"OpenOptions", "Options/Close", "OpenCredits"});
+        Press(_guest, {"Credits/Close"});
+    }
 
-class ShellLayout : public testing::TestWithParam<std::tuple<int, int, const char*>> {};
+    void TourTheLobby() {
+        Visit({"Play", "Join", "Back"});
+        for (Device* device : {&_host, &_sleeper}) {
+            _table.EnterLobby(*device);
+            Press(*device, {"Join"});
+            _table.StepUntil("a room", [&] { return _host.CanPress("Start"); });
+        }
+        Press(_guest, {"Play", "Spectate"});
+        _table.StepUntil("the list of rooms", [&] { return _guest.CanPress("Room"); });
+        Inspect("the list of rooms");
+        Press(_guest, {"Rooms/Close", "Join"});
+        _table.StepSeconds(3);
+        Inspect("the room");
+        EXPECT_THAT(_host.Do([] { return FindLayoutFaults(Use<Ui>()); }), testing::IsEmpty());
+        Press(_host, {"Start"});
+    }
+
+    void TourClanSelection() {
+        Visit({"Clans/Admins", "Clans/Globos", "Clans/Tellis", "Clans/Vertis", "Clans/Novatars",
+               "Banner/Resource"});
+        Press(_guest, {"About/Close"});
+        Visit({"Banner/Choose"});
+        Press(_host, {"Clans/Admins", "Banner/Choose"});
+        Press(_sleeper, {"Clans/Globos", "Banner/Choose"});
+    }
+
+    void TourTheInterruptions() {
+        Visit({"MenuButtons/Pause", "ManualPause/OpenOptions", "Options/Leave"});
+        Press(_guest, {"Stay", "Resume"});
+        for (Device* device : {&_sleeper, &_host}) {
+            device->GetRuntime().SetSuspended(true);
+            Inspect("a suspension");
+            device->GetRuntime().SetSuspended(false);
+        }
+        for (Device* device : {&_sleeper, &_host}) {
+            Press(*device, {"MenuButtons/OpenOptions", "Options/Leave", "Leaving/Quit"});
+            Inspect("a departure");
+        }
+        Press(_guest, {"Disconnect/MainMenu"});
+    }
+
+    void TourTheResult(bool isWin, ClanType clan) {
+        _table.StepUntil("a scene", [&] { return _guest.CurrentScene().has_value(); });
+        _guest.Do([&] {
+            _guest.Find<Network::ApplicationSession>()->ReportGameResult(
+                {isWin, clan}, GameStatistics(20, *_guest.Find<GameStatisticsSettings>()));
+            _guest.Find<ApplicationSceneMachine>()->SwitchScene(ApplicationSceneId::GameEnd);
+        });
+        Inspect("a result");
+    }
+
+    TestTable _table{
+        {.Players = 3, .Language = std::get<1>(GetParam()), .Size = std::get<0>(GetParam())}};
+    Device& _host = _table.Host();
+    Device& _sleeper = _table.At(1);
+    Device& _guest = _table.At(2);
+};
 
 TEST_P(ShellLayout, NothingIsCutOffOrTooSmall) {
-    const auto [width, height, language] = GetParam();
-    Tour(Vector2(width, height), language);
+    TourTheMenu();
+    TourTheLobby();
+    TourClanSelection();
+    TourTheInterruptions();
+    for (const ClanType clan : ClanSettings::PlayableClans) {
+        for (const bool isWin : {true, false}) TourTheResult(isWin, clan);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShellLayout,
-                         testing::Values(std::tuple(1280, 720, "en"), std::tuple(1280, 720, "de"),
-                                         std::tuple(1024, 768, "en"), std::tuple(1024, 768, "de"),
-                                         std::tuple(854, 480, "en"), std::tuple(854, 480, "de")));
+                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768),
+                                                          Vector2(854, 480)),
+                                          testing::Values("en", "de")),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", std::get<1>(test.param),
+                                                std::get<0>(test.param).x);
+                         });
 
 } // namespace
 } // namespace Vornhal::Playtest
