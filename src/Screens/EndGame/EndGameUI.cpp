@@ -10,6 +10,7 @@ void EndGameUI::Describe(Type<EndGameUI>& type) {
         .Required("reasonText", &EndGameUI::_reasonText)
         .Required("bodyText", &EndGameUI::_bodyText)
         .Required("leaderImage", &EndGameUI::_leaderImage)
+        .Required("gloomyFaces", &EndGameUI::_gloomyFaces)
         .Required("skin", &EndGameUI::_skin)
         .Required("loseIndicator", &EndGameUI::_loseIndicator)
         .Required("winIndicator", &EndGameUI::_winIndicator)
@@ -34,6 +35,7 @@ void EndGameUI::OnEnable() {
 
     const ClanVisualSettings& settings = (*_clanVisuals)[_score->Clan];
     _leaderImage->SetSprite(settings.LeaderAvatar);
+    _gloomyFaces.at(_score->Clan)->SetActive(!_score->IsWin);
     _skin->SetClan(settings);
 }
 

@@ -23,6 +23,8 @@ private:
     Ref<Text> _reasonText;
     Ref<Text> _bodyText;
     Ref<Image> _leaderImage;
+    /// Each lies over its leader's smile.
+    std::map<ClanType, Ref<SceneObject>> _gloomyFaces;
     Ref<UI::ClanSkin> _skin;
     Ref<SceneObject> _loseIndicator;
     Ref<SceneObject> _winIndicator;
