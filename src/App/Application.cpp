@@ -1,5 +1,6 @@
 #include "App/Application.h"
 
+#include "App/Console/CheatsHandler.h"
 #include "App/Game/GameSceneBehaviour.h"
 #include "App/Installers/Installers.h"
 #include "App/Scenes/EndGameSceneBehaviour.h"
@@ -22,6 +23,9 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry
         .Add<SplashSceneBehaviour, MainMenuBehaviour, LobbySceneBehaviour, GameSceneBehaviour>();
     registry.Add<EndGameSceneBehaviour, EndCutsceneBehaviour, TimelineFinishedBehaviour>();
+
+    using namespace Cheats;
+    registry.Add<CheatsHandler, CheatsConsole, CheatsTimeControls, CheatsGameTimeDisplay>();
 }
 
 } // namespace

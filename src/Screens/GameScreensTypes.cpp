@@ -1,7 +1,11 @@
 #include "Screens/GameScreensTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "Screens/EndGame/GameScoreUI.h"
 #include "Screens/Events/IslandEventPreviewView.h"
+#include "Screens/Glossary/GlossaryView.h"
+#include "Screens/History/HistoryTables.h"
+#include "Screens/History/ResourceGraph.h"
 #include "Screens/Hud/InGameUi.h"
 #include "Screens/Resources/ResourceBars.h"
 #include "Screens/ScreenInstallers.h"
@@ -31,6 +35,13 @@ void RegisterGameScreensTypes(TypeRegistry& registry) {
     using namespace IslandEvents;
     registry.Add<IslandEventsInstaller, IslandEventView, EventModificationView,
                  IslandEventPreviewView>();
+
+    using namespace History;
+    registry.Add<GameScoreUI, HistoryScreen, ResourceGraphView, ResourceGraph>();
+    registry.Add<ResourceStatisticsView, ResourceStatisticsRow, RelocationMatrixView>();
+
+    using namespace Trivia;
+    registry.Add<GlossaryView, GlossaryEntryButton, GlossaryLinkButton>();
 
     using namespace Tutorial;
     registry.Add<InGameTutorialInstaller, InGameTutorialBehaviour, MenuTutorialBehaviour>();

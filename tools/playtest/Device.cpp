@@ -5,6 +5,7 @@
 #include "Engine/Ui/PointerTarget.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/Ui.h"
+#include "Screens/Tutorial/Tutorials.h"
 
 namespace Vornhal::Playtest {
 namespace {
@@ -30,11 +31,13 @@ bool IsCalled(const SceneObject& object, std::string_view name) {
 
 Device::Device(std::shared_ptr<Transport> transport, const Options& options, std::uint32_t seed)
     : _runtime({.AssetFolders = {SOURCE_DIR "/assets", BUILT_ASSETS},
+                .DataFolder = options.DataFolder,
                 .Seed = seed,
                 .ScreenSize = options.Size,
                 .LogListener = std::bind_front(&Device::OnLog, this)}) {
     _runtime.GetPreferences().Set("CurrentLanguage", options.Language);
     if (!options.Shots.empty()) _runtime.GetPreferences().Set("graphics_quality", 1);
+    if (!options.IsNewcomer) Do([] { Tutorial::TutorialHandle::SetTutorialPassed(true); });
     _application = &StartApplication(_runtime, std::move(transport));
 }
 

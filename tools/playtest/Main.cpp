@@ -85,7 +85,7 @@ bool Play(const Options& options) {
 
 int main(int argc, char** argv) {
     CLI::App command("Plays whole games of Vornhal, and prints a line of JSON for each.");
-    Vornhal::Playtest::Options options;
+    Vornhal::Playtest::Options options{.IsNewcomer = true};
     Vornhal::Playtest::AddFlags(command, options);
     CLI11_PARSE(command, argc, argv);
 

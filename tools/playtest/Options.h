@@ -25,10 +25,14 @@ struct Options {
     Style PlayStyle = Style::Idle;
     bool HasFaults = false;
     std::vector<std::string> ConsoleLines;
+    /// The devices start with the tutorial yet to read.
+    bool IsNewcomer = false;
     std::string Language = "en";
     Vector2 Size{1280, 720};
     /// Where the first device's pictures go; with none, nothing is drawn.
     std::string Shots;
+    /// Where a single device keeps its preferences; with none, they end with it.
+    std::string DataFolder;
     /// One device on real sockets, at `Speed` times real time.
     bool UsesUdp = false;
     float Speed = 1;

@@ -9,10 +9,15 @@ constexpr float QUICKEST_REACTION = 0.5f;
 constexpr float SLOWEST_REACTION = 0.9f;
 /// How many looks a player spends waiting for a device that is away.
 constexpr int PATIENCE = 15;
+/// How far a vote bar is dragged, in shares of its height on the screen. Most votes are in favour.
+constexpr float LOWEST_VOTE = -0.15f;
+constexpr float HIGHEST_VOTE = 0.3f;
 
 /// The controls that a game waits for. Of several on one screen, the first is pressed.
-constexpr std::array AWAITED = {"NextSubject", "SubmitVotes", "ContinueEvent", "ShowEnding",
-                                "History/MainMenu", "Disconnect/MainMenu", "Replacement/Dismiss"};
+constexpr std::array AWAITED = {"NextSubject",        "SubmitVotes",      "ContinueEvent",
+                                "ShowEnding",         "History/MainMenu", "Disconnect/MainMenu",
+                                "Replacement/Dismiss"};
+constexpr std::array HISTORY_TABS = {"History/ShowTable", "History/ShowMoves"};
 
 } // namespace
 
@@ -20,7 +25,7 @@ void Player::Play(float delta) {
     if (_device.GetRuntime().IsSuspended() || _device.IsHandBusy() || (_untilNextLook -= delta) > 0)
         return;
     _untilNextLook = _dice.Range(QUICKEST_REACTION, SLOWEST_REACTION);
-    if (ChooseClan() || PressWhatIsAwaited() || WaitForAbsentees()) return;
+    if (ChooseClan() || SpendVotePoints() || PressWhatIsAwaited() || WaitForAbsentees()) return;
 }
 
 bool Player::ChooseClan() {
@@ -29,7 +34,20 @@ bool Player::ChooseClan() {
     return _device.Press("Clans/" + ToString(ClanFromInt(_dice.Range(0, ClanSettings::Count))));
 }
 
+bool Player::SpendVotePoints() {
+    const std::vector<Vector2> bars = _device.PressPoints("Spending/Slider");
+    if (bars.empty()) _barsMoved = 0;
+    if (_barsMoved >= bars.size()) return false;
+    const Vector2 bar = bars[_barsMoved++];
+    _device.Drag(bar, bar + Vector2(0, bar.y * _dice.Range(LOWEST_VOTE, HIGHEST_VOTE)));
+    return true;
+}
+
 bool Player::PressWhatIsAwaited() {
+    if (_historyPagesRead < HISTORY_TABS.size() && _device.Press(HISTORY_TABS[_historyPagesRead])) {
+        ++_historyPagesRead;
+        return true;
+    }
     return std::ranges::any_of(AWAITED, [this](const char* name) { return _device.Press(name); });
 }
 

@@ -15,6 +15,7 @@ public:
 
 private:
     bool ChooseClan();
+    bool SpendVotePoints();
     bool PressWhatIsAwaited();
     bool WaitForAbsentees();
 
@@ -23,6 +24,8 @@ private:
     RandomSource _dice;
     bool _hasBrowsed = false;
     int _looksSpentWaiting = 0;
+    std::size_t _barsMoved = 0;
+    std::size_t _historyPagesRead = 0;
     float _untilNextLook = 0;
 };
 

@@ -28,6 +28,9 @@ void Round::PlayUntil(const std::function<bool()>& condition) {
         if (_table.Now() - _lastAdvance > LONGEST_STANDSTILL) {
             throw Stalled(fmt::format("The game stopped advancing in year {:.2f}", _report.Years));
         }
+        const auto& lines = _table.GetOptions().ConsoleLines;
+        if (_report.Years > 0 && !lines.empty() && !std::exchange(_hasUsedConsole, true))
+            _table.UseConsole(lines);
         if (_mishaps) _mishaps->Strike();
         for (Player& player : _players) player.Play(Table::FRAME);
         _table.Step();

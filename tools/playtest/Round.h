@@ -41,6 +41,7 @@ private:
     std::vector<Player> _players;
     Report _report;
     bool _hasGathered = false;
+    bool _hasUsedConsole = false;
     bool _wasVoting = false;
     bool _wasPaused = false;
     double _lastAdvance = 0;

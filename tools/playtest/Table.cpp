@@ -71,6 +71,18 @@ void Table::Press(Device& device, std::string_view name) {
     StepUntil("a tap", [&] { return !device.IsHandBusy(); });
 }
 
+void Table::UseConsole(const std::vector<std::string>& lines) {
+    Device& host = Host();
+    Press(host, "OpenConsole");
+    Press(host, "Console/Command");
+    for (const std::string& line : lines) host.Feed({TextEvent{line}, KeyEvent{Key::Enter}});
+    // A line may end the game, and the console goes with it.
+    StepUntil("the console to close", [&] {
+        return !host.IsHandBusy() && (!host.IsIn(Id::Game) || host.Press("CloseConsole"));
+    });
+    StepUntil("a tap", [&] { return !host.IsHandBusy(); });
+}
+
 void Table::Gather() {
     if (_options.UsesUdp) return GatherOnRealSockets();
     for (Device& device : _devices) EnterLobby(device);
@@ -106,6 +118,9 @@ std::vector<std::string> Table::FindMismatches() {
 }
 
 void Table::EnterLobby(Device& device) {
+    StepUntil("the main menu",
+              [&] { return device.CanPress("NextSlide") || device.CanPress("Play"); });
+    while (device.CanPress("NextSlide")) Press(device, "NextSlide");
     Press(device, "Play");
     StepUntil("the lobby", [&] { return device.IsIn(Id::Lobby); });
 }

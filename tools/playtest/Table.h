@@ -41,6 +41,9 @@ public:
     /// From the splash or the main menu.
     void EnterLobby(Device& device);
 
+    /// Opens the host's console, types each line, and closes it again.
+    void UseConsole(const std::vector<std::string>& lines);
+
     /// From the splash or the main menu, through the lobby, until everybody is at clan selection.
     void Gather();
 

@@ -17,7 +17,9 @@ void IslandEventPreviewView::SetShown(bool isShown) {
     if (isShown) Dispatcher().Run(PlaySounds());
 }
 
-void IslandEventPreviewView::Init(const IslandEventView& eventView, Audio::SfxManager& sfx) {
+void IslandEventPreviewView::Init(const IslandEventView& eventView, Cameras::CameraControl& camera,
+                                  Audio::SfxManager& sfx) {
+    _cameraControl = &camera;
     _sfx = &sfx;
     _unveiling = eventView.EventUnveiled.Subscribe([this] { SetShown(false); });
 }
@@ -25,6 +27,7 @@ void IslandEventPreviewView::Init(const IslandEventView& eventView, Audio::SfxMa
 void IslandEventPreviewView::ShowEventPreview() {
     if (!_isShown) return;
     SetShown(false);
+    _cameraControl->ResetWithAnimation();
 }
 
 Routine IslandEventPreviewView::PlaySounds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Island/Camera/CameraControl.h"
 #include "Screens/Events/IslandEventView.h"
 #include "Screens/Timeline/TimelineBanner.h"
 
@@ -14,13 +15,15 @@ public:
     void SetShown(bool isShown);
 
 private:
-    void Init(const IslandEventView& eventView, Audio::SfxManager& sfx);
+    void Init(const IslandEventView& eventView, Cameras::CameraControl& camera,
+              Audio::SfxManager& sfx);
     void ShowEventPreview();
     Routine PlaySounds();
 
     float _hiddenHeight = 0;
     float _shownHeight = 0;
     float _sfxDelay = 0;
+    Cameras::CameraControl* _cameraControl = nullptr;
     Audio::SfxManager* _sfx = nullptr;
     bool _isShown = false;
     Subscription _unveiling;

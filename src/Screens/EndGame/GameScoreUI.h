@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Common/Clans/ClanVisualSettings.h"
+#include "Network/Session/ApplicationSession.h"
+#include "Screens/Resources/ResourceBars.h"
+
+namespace Vornhal::UI {
+
+/// The clans' final resources, from the highest to the lowest, with a crown on the winner.
+class GameScoreUI final : public Component {
+public:
+    static void Describe(Type<GameScoreUI>& type);
+
+private:
+    void Init(const Network::ApplicationSession& session,
+              const ClanVisualSettingsRepository& clans);
+    void OnEnable() override;
+
+    std::vector<Ref<IslandResources::ScoreScreenResourceBarView>> _scoreBars;
+    Ref<Image> _leaderImage;
+    Ref<Graphic> _leaderBanner;
+    const GameScore* _score = nullptr;
+    const ClanVisualSettingsRepository* _clans = nullptr;
+};
+
+} // namespace Vornhal::UI

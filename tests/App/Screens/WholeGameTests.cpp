@@ -1,0 +1,110 @@
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "Network/GameTime/IslandTimeCounter.h"
+#include "Rules/Votes/VotesEntity.h"
+#include "Support/App/TestTable.h"
+
+namespace Vornhal::Playtest {
+namespace {
+
+using testing::IsEmpty;
+
+/// Every device goes from the splash through a voting and the history back to the main menu.
+Report PlayUntilEndedBy(const std::string& line) {
+    Options options;
+    options.Players = 5;
+    options.Spectators = 1;
+    options.ConsoleLines = {"votes 2 4 7 13 14"};
+    TestTable table(options);
+    Round round(table, options.Seed);
+    round.PlayToYear(0.1f);
+    EXPECT_THAT(table.Host().Find<Votes::VotesStorage>()->Value()->ActiveVotes().Items(),
+                testing::Not(IsEmpty()));
+
+    table.UseConsole({line});
+    const Report report = round.Finish();
+    EXPECT_THAT(report.Errors, IsEmpty());
+    EXPECT_THAT(report.Mismatches, IsEmpty());
+    EXPECT_EQ(report.Votings, 1);
+    return report;
+}
+
+TEST(WholeGame, FivePlayersAndASpectatorWin) {
+    const auto score = PlayUntilEndedBy("WIN Tellis").Score;
+    ASSERT_TRUE(score);
+    EXPECT_TRUE(score->IsWin);
+    EXPECT_EQ(score->Clan, ClanType::Tellis);
+}
+
+TEST(WholeGame, FivePlayersAndASpectatorLose) {
+    const auto score = PlayUntilEndedBy("lose globos").Score;
+    ASSERT_TRUE(score);
+    EXPECT_FALSE(score->IsWin);
+    EXPECT_EQ(score->Clan, ClanType::Globos);
+}
+
+TEST(WholeGame, TheGlossaryAndTheTutorialMarkSurviveARestart) {
+    Options options;
+    options.IsNewcomer = true;
+    options.DataFolder = fmt::format("{}vornhal-restart-{}", testing::TempDir(), getpid());
+    std::filesystem::create_directories(options.DataFolder);
+    {
+        TestTable table(options);
+        table.StepUntil("the tutorial", [&] { return table.Host().CanPress("NextSlide"); });
+        table.StartGame();
+        table.UseConsole({"votes 1"});
+        table.StepSeconds(1);
+    }
+    {
+        TestTable table(options);
+        table.Press(table.Host(), "OpenGlossary");
+        table.StepSeconds(1);
+        EXPECT_FALSE(table.Host().CanPress("NextSlide"));
+        EXPECT_TRUE(table.Host().GetRuntime().GetPreferences().HasKey("unlock_vot1"));
+        EXPECT_FALSE(table.Host().GetRuntime().GetPreferences().HasKey("unlock_vot2"));
+    }
+    std::filesystem::remove_all(options.DataFolder);
+}
+
+TEST(Console, AnswersEachLineAndOpensNoVotingThatItCannotShow) {
+    Options options;
+    options.Players = 2;
+    TestTable table(options);
+    table.StartGame();
+    Device& host = table.Host();
+    EXPECT_FALSE(table.At(1).CanPress("OpenConsole"));
+    table.Press(host, "OpenConsole");
+    table.StepSeconds(0.1f);
+    const float years = host.Find<Network::IslandTimeCounter>()->YearsProgress();
+
+    const std::pair<const char*, const char*> EXCHANGES[] = {
+        {"win none", "Invalid clan type none"},
+        {"lose 7", "Invalid clan type 7"},
+        {"votes 1 99", "There is no vote with id 99"},
+        {"votes 1 2 3 4 5 6", "A voting has at most 5 subjects"},
+        {"votes 1 x 7", "Failed to parse x as an integer"},
+        {"<b>", "Command &lt;b&gt; is not registered"},
+        {"resource tellis 150", "Tellis resource is set to 150"},
+        {"resource tellis", "Tellis: 100"},
+        {"villagers remove globos 9", "Removed 5 villagers to Globos"},
+        {"villagers add globos", "Added 1 villagers to Globos"},
+        {"villagers count", "Globos: 1\n"},
+        {"trh", "All tests are successful"},
+    };
+    for (const auto& [line, reply] : EXCHANGES) {
+        host.Feed({TextEvent{line}, KeyEvent{Key::Enter}});
+        table.StepSeconds(0.1f);
+        EXPECT_TRUE(host.Shows(reply)) << line;
+    }
+    EXPECT_FALSE(host.Find<Votes::VotesStorage>()->Value()->IsVotingActive());
+    EXPECT_EQ(host.Find<Network::IslandTimeCounter>()->YearsProgress(), years);
+
+    table.Press(host, "CloseConsole");
+    table.StepSeconds(0.1f);
+    EXPECT_GT(host.Find<Network::IslandTimeCounter>()->YearsProgress(), years);
+}
+
+} // namespace
+} // namespace Vornhal::Playtest
