@@ -10,6 +10,7 @@
 namespace Vornhal::Bench {
 
 void MeasureFloor();
+void MeasureLogic();
 void MeasureNetwork();
 
 /// Prints one figure as a line of JSON.

@@ -8,6 +8,7 @@ using namespace Vornhal::Bench;
 
 const std::map<std::string_view, void (*)()> GROUPS{
     {"floor", MeasureFloor},
+    {"logic", MeasureLogic},
     {"network", MeasureNetwork},
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "Common/Clans/ClanSettings.h"
+#include "playtest/IslandHand.h"
 
 namespace Vornhal::Playtest {
 namespace {
@@ -26,6 +27,7 @@ void Player::Play(float delta) {
         return;
     _untilNextLook = _dice.Range(QUICKEST_REACTION, SLOWEST_REACTION);
     if (ChooseClan() || SpendVotePoints() || PressWhatIsAwaited() || WaitForAbsentees()) return;
+    if (_style == Style::Helpful) IslandHand(_device).HelpThePoorest();
 }
 
 bool Player::ChooseClan() {

@@ -1,11 +1,14 @@
 #include "playtest/Table.h"
 
+#include <set>
 #include <thread>
 
 #include "Common/Clans/ClanSettings.h"
 #include "Engine/Net/Udp/UdpTransport.h"
+#include "Island/Villagers/VillagerView.h"
 #include "Network/Connection/ConnectionHolder.h"
 #include "Network/Replication/ModelMap.h"
+#include "Rules/Villagers/VillagersStorage.h"
 
 namespace Vornhal::Playtest {
 namespace {
@@ -22,6 +25,19 @@ std::map<int, Bytes> EntitiesOf(Device& device) {
         entities[id] = entity->GetPatchByMask(~0ull);
     }
     return entities;
+}
+
+bool ShowsEachVillagerOnce(Device& device) {
+    std::multiset<int> living, shown;
+    for (const auto& villager : device.Find<Villagers::VillagersStorage>()->Entities()) {
+        living.insert(villager->Id());
+    }
+    // The scene is asked, so that a view which its keepers have forgotten counts too.
+    const SceneObject& root = device.GetRuntime().Use<SceneManager>().Find("game")->Root();
+    for (const auto* view : root.GetComponentsInChildren<Villagers::VillagerView>()) {
+        if (view->Owner().IsActiveInHierarchy() && IsPlayable(view->Clan())) shown.insert(view->Id());
+    }
+    return shown == living;
 }
 
 bool IsInTouch(Device& device) {
@@ -108,8 +124,13 @@ std::vector<std::string> Table::FindMismatches() {
         quiet = _lan.IsQuiet() ? quiet + 1 : 0;
     }
     std::vector<std::string> mismatches;
-    for (int i = 1; i < std::ssize(_devices) && IsInTouch(Host()); ++i) {
-        if (IsInTouch(At(i)) && EntitiesOf(At(i)) != EntitiesOf(Host())) {
+    for (int i = 0; i < std::ssize(_devices) && IsInTouch(Host()); ++i) {
+        if (!IsInTouch(At(i))) continue;
+        if (!ShowsEachVillagerOnce(At(i))) {
+            mismatches.push_back(fmt::format(
+                "Device {} does not show exactly one view for each living villager", i));
+        }
+        if (i > 0 && EntitiesOf(At(i)) != EntitiesOf(Host())) {
             mismatches.push_back(
                 fmt::format("The entities of device {} differ from the host's", i));
         }

@@ -48,7 +48,7 @@ public:
     void Gather();
 
     /// Lets the traffic settle in frames of no length, and then describes each connected device
-    /// that differs from the host.
+    /// that differs from the host, or does not show each living villager once.
     std::vector<std::string> FindMismatches();
 
     /// Raised after every frame.

@@ -17,6 +17,14 @@ std::optional<std::size_t> Rank(const SceneObject* target, std::span<const RayHi
     return std::nullopt;
 }
 
+/// Colliders on the layer `Touch` are wider than what they stand for, and overlap in a crowd. They
+/// yield to whatever is really hit, and among themselves to the one that is missed least.
+float Miss(const Ray& ray, const RayHit& hit) {
+    const SceneObject& object = hit.Target->Owner();
+    if (object.Layer() != "Touch") return 0;
+    return glm::length(glm::cross(ray.Direction, object.Position() - ray.Origin));
+}
+
 } // namespace
 
 Gestures::Gestures(Runtime& runtime) {
@@ -83,7 +91,10 @@ void Gestures::Land(std::span<const Touch> touches) {
 std::vector<RayHit> Gestures::HitsUnder(Vector2 position) const {
     const Camera* camera = Camera::Current();
     if (!camera || (_isCovered && _isCovered(position))) return {};
-    return Use<Physics>().RayCastAll(camera->ScreenPointToRay(position), camera->FarPlane());
+    const Ray ray = camera->ScreenPointToRay(position);
+    auto hits = Use<Physics>().RayCastAll(ray, camera->FarPlane());
+    std::ranges::stable_sort(hits, {}, [&](const RayHit& hit) { return Miss(ray, hit); });
+    return hits;
 }
 
 std::vector<Ref<GestureRecognizer>> Gestures::Tracking() const {
