@@ -13,6 +13,8 @@ namespace {
 constexpr float JOINING_DISTANCE = 1.5f;
 constexpr float ARRIVAL_DISTANCE = 0.06f;
 constexpr float SECONDS_TO_FULL_SPEED = 0.12f;
+/// Others are avoided from this near, which is the dearest part of walking in a crowd.
+constexpr float NEIGHBOUR_RANGE = 1.4f;
 constexpr float SLOWEST_TURNING_SPEED = 0.15f;
 /// The crowd pushes overlapping agents apart whatever their flags, so a ghost is made tiny.
 constexpr float GHOST_RADIUS = 0.01f;
@@ -74,6 +76,11 @@ float NavMeshAgent::RemainingDistance() const {
     return distance;
 }
 
+bool NavMeshAgent::IsWithin(float distance) const {
+    if (HasPath() && dtVdist2D(InCrowd().npos, InCrowd().targetPos) >= distance) return false;
+    return RemainingDistance() < distance;
+}
+
 void NavMeshAgent::Start() {
     // The surface may have been enabled after this agent, in the same scene.
     if (!IsOnNavMesh()) JoinCrowd();
@@ -95,7 +102,7 @@ void NavMeshAgent::JoinCrowd() {
 
     dtCrowdAgentParams params{};
     params.height = _surface->_settings.AgentHeight;
-    params.collisionQueryRange = 2;
+    params.collisionQueryRange = NEIGHBOUR_RANGE;
     params.pathOptimizationRange = 10;
     _index = _surface->Crowd().addAgent(&spot->Point.x, &params);
     if (!IsOnNavMesh()) return;

@@ -23,6 +23,8 @@ public:
 
     /// Along the path, over the ground plane; 0 with none.
     float RemainingDistance() const;
+    /// Whether less than that remains. Cheap enough to ask in every frame.
+    bool IsWithin(float distance) const;
 
     float Speed = 2;
     float Radius = 0.3f;

@@ -58,7 +58,7 @@ void NavMeshNavigation::OnEnable() {
 }
 
 void NavMeshNavigation::OnUpdate() {
-    if (!IsWalking() || !IsOnNavMesh() || _agent->RemainingDistance() >= ARRIVAL_DISTANCE) return;
+    if (!IsWalking() || !IsOnNavMesh() || !_agent->IsWithin(ARRIVAL_DISTANCE)) return;
     SetStatus(NavigationStatus::Idle);
     SetObstacleAvoidance(true);
 }

@@ -43,7 +43,8 @@ TEST(IslandLife, EveryModelBuildsAndEveryFlagHasAMotionOfItsOwn) {
     });
 
     const VillagerView& person = device.Do([&]() -> auto& {
-        return device.Find<Villagers::CharacterViewRepository>()->SpawnCharacter(BodyType::Angel, -1);
+        return device.Find<Villagers::CharacterViewRepository>()->SpawnCharacter(BodyType::Angel,
+                                                                                 -1);
     });
     Animator& animator = person.AnimationPlayer().GetAnimator();
     island.Step();
@@ -223,6 +224,41 @@ TEST(IslandLife, AViewKeepsNothingOfItsLastUse) {
     EXPECT_EQ(island.CountShown(device, "RelocationArc"), 0);
 }
 
+TEST(IslandLife, ALoopingSoundGivesUpItsPlaceWhenItsWorkOrStateEnds) {
+    QuietIsland island;
+    Device& device = island.Host();
+    const Runtime::Scope scope(device.GetRuntime());
+    const auto heard = [&](ClanType clan) {
+        std::vector<int> ids;
+        for (const auto& view : device.Find<Villagers::VillagersViewStorage>()->Entities()) {
+            const AudioSource& source = view->AudioRelay().Source();
+            if (view->Clan() == clan && source.IsPlaying() && source.Loops)
+                ids.push_back(view->Id());
+        }
+        return ids;
+    };
+
+    // Only one scythe may be heard at a time.
+    for (int turn = 0; turn < 2; ++turn) {
+        island.StepUntil("a scythe", [&] { return heard(ClanType::Vertis).size() == 1; });
+        const int mower = heard(ClanType::Vertis).front();
+        island.Entity(mower)->SetState(VillagerState::Move);
+        EXPECT_THAT(heard(ClanType::Vertis), testing::IsEmpty());
+    }
+
+    // And two snores.
+    const auto setState = [&](int index, VillagerState state) {
+        island.Entity(island.VillagerOf(ClanType::Globos, index))->SetState(state);
+    };
+    for (const int index : {0, 1, 2}) setState(index, VillagerState::Asleep);
+    EXPECT_THAT(heard(ClanType::Globos), testing::SizeIs(2));
+    setState(0, VillagerState::Move);
+    setState(3, VillagerState::Asleep);
+    EXPECT_THAT(heard(ClanType::Globos),
+                testing::UnorderedElementsAre(island.VillagerOf(ClanType::Globos, 1),
+                                              island.VillagerOf(ClanType::Globos, 3)));
+}
+
 TEST(IslandLife, TheWallRisesAndTheAnimalsJoinTheClansOnEveryDevice) {
     QuietIsland island({.Players = 2, .Spectators = 1});
     const auto coats = [](Device& device) {
@@ -243,12 +279,14 @@ TEST(IslandLife, TheWallRisesAndTheAnimalsJoinTheClansOnEveryDevice) {
     island.StepSeconds(1);
     for (Device& device : island.Devices()) {
         EXPECT_EQ(island.CountShown(device, "BorderWall"), 1);
-        const auto visuals =
-            device.Do([] { return Use<Assets>().Load<ClanVisualSettingsRepository>("settings/clans"); });
+        const auto visuals = device.Do(
+            [] { return Use<Assets>().Load<ClanVisualSettingsRepository>("settings/clans"); });
         const std::vector<Color> colors = coats(device);
         ASSERT_GE(colors.size(), 2u);
         for (int i = 0; i < std::ssize(colors); ++i)
-            EXPECT_EQ(colors[i], (*visuals)[ClanSettings::PlayableClans[i % ClanSettings::Count]].BackgroundColor);
+            EXPECT_EQ(
+                colors[i],
+                (*visuals)[ClanSettings::PlayableClans[i % ClanSettings::Count]].BackgroundColor);
     }
 }
 
