@@ -106,5 +106,28 @@ TEST(Console, AnswersEachLineAndOpensNoVotingThatItCannotShow) {
     EXPECT_GT(host.Find<Network::IslandTimeCounter>()->YearsProgress(), years);
 }
 
+TEST(Console, TheClockTakesTheChosenSpeedWhenItCloses) {
+    TestTable table{Options()};
+    table.StartGame();
+    Device& host = table.Host();
+    const auto scaleAfter = [&](const char* control, const std::vector<InputEvent>& typing) {
+        table.Press(host, "OpenConsole");
+        table.StepSeconds(0.1f);
+        table.Press(host, control);
+        host.Feed(typing);
+        table.Press(host, "CloseConsole");
+        return host.Find<Network::IslandTimeCounter>()->TimeScale();
+    };
+    const auto retype = [](const char* text) {
+        return std::vector<InputEvent>{KeyEvent{Key::End}, KeyEvent{Key::Backspace},
+                                       KeyEvent{Key::Backspace}, TextEvent{text}};
+    };
+    const float scale = host.Find<Network::IslandTimeSettings>()->YearTime / 5;
+    EXPECT_EQ(scaleAfter("YearTime", retype("5")), scale);
+    EXPECT_EQ(scaleAfter("YearTime", retype("0")), scale);
+    EXPECT_EQ(scaleAfter("ToggleTime", {}), 0);
+    EXPECT_EQ(scaleAfter("ToggleTime", {}), scale);
+}
+
 } // namespace
 } // namespace Vornhal::Playtest
