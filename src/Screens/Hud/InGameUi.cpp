@@ -39,7 +39,8 @@ void InGameUi::Init(const Network::LocalSession& session, const ClanVisualSettin
 void InGameUi::OnLocalClanAssigned(ClanType localClan, const ClanVisualSettings& looks) {
     for (const auto& [clan, box] : _clanVisuals)
         box->SetWidth(clan == localClan ? _controlledClanWidth : _otherClanWidth);
-    _clanVisuals.at(localClan)->Owner().RequireComponent<Panel>().SetColor(looks.BackgroundColor);
+    // A dark rim, since a red one means danger.
+    _clanVisuals.at(localClan)->Owner().RequireComponent<Panel>().SetColor(looks.DarkColor);
     _leaderImage->SetSprite(looks.LeaderAvatar);
     _leaderBanner->SetColor(looks.BackgroundColor);
     _abilityDisplay->LoadVisualSettings(looks);
