@@ -168,8 +168,9 @@ std::string MakeValidUtf8(std::string_view text) {
 } // namespace Vornhal
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig's caches hold their memory by offsets, which the leak checker cannot follow.
+/// Fontconfig's caches hold their memory by offsets, which the leak checker cannot follow, and
+/// D-Bus keeps a buffer for the life of a process in which SDL has opened a window.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
