@@ -9,9 +9,12 @@
 /// Each group of figures has a file of its own, and a line in the list in Main.cpp.
 namespace Vornhal::Bench {
 
+void MeasureDrawing();
 void MeasureFloor();
+void MeasureHitches();
 void MeasureLogic();
 void MeasureNetwork();
+void MeasureTraffic();
 
 /// Prints one figure as a line of JSON.
 void Report(std::string_view name, double value, std::string_view unit);

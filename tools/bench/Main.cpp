@@ -7,9 +7,8 @@ namespace {
 using namespace Vornhal::Bench;
 
 const std::map<std::string_view, void (*)()> GROUPS{
-    {"floor", MeasureFloor},
-    {"logic", MeasureLogic},
-    {"network", MeasureNetwork},
+    {"drawing", MeasureDrawing}, {"floor", MeasureFloor},     {"hitches", MeasureHitches},
+    {"logic", MeasureLogic},     {"network", MeasureNetwork}, {"traffic", MeasureTraffic},
 };
 
 } // namespace

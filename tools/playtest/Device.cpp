@@ -36,7 +36,8 @@ Device::Device(std::shared_ptr<Transport> transport, const Options& options, std
                 .ScreenSize = options.Size,
                 .LogListener = std::bind_front(&Device::OnLog, this)}) {
     _runtime.GetPreferences().Set("CurrentLanguage", options.Language);
-    if (!options.Shots.empty()) _runtime.GetPreferences().Set("graphics_quality", 1);
+    if (options.IsHighQuality || !options.Shots.empty())
+        _runtime.GetPreferences().Set("graphics_quality", 1);
     if (!options.IsNewcomer) Do([] { Tutorial::TutorialHandle::SetTutorialPassed(true); });
     _application = &StartApplication(_runtime, std::move(transport));
 }

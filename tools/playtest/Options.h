@@ -29,6 +29,7 @@ struct Options {
     bool IsNewcomer = false;
     std::string Language = "en";
     Vector2 Size{1280, 720};
+    bool IsHighQuality = false;
     /// Where the first device's pictures go; with none, nothing is drawn.
     std::string Shots;
     /// Where a single device keeps its preferences; with none, they end with it.

@@ -2,6 +2,7 @@
 
 #include "Common/Clans/ClanSettings.h"
 #include "playtest/IslandHand.h"
+#include "playtest/WildHand.h"
 
 namespace Vornhal::Playtest {
 namespace {
@@ -18,6 +19,11 @@ constexpr float HIGHEST_VOTE = 0.3f;
 constexpr std::array AWAITED = {"NextSubject",        "SubmitVotes",      "ContinueEvent",
                                 "ShowEnding",         "History/MainMenu", "Disconnect/MainMenu",
                                 "Replacement/Dismiss"};
+/// What a wild player may have opened, the topmost first.
+constexpr std::array WAYS_BACK = {"Leaving/Stay", "CloseConsole", "Options/Close", "NextSlide",
+                                  "Resume"};
+/// How often a wild player does something else than what the game waits for.
+constexpr float WILDNESS = 0.5f;
 constexpr std::array HISTORY_TABS = {"History/ShowTable", "History/ShowMoves"};
 
 } // namespace
@@ -26,8 +32,10 @@ void Player::Play(float delta) {
     if (_device.GetRuntime().IsSuspended() || _device.IsHandBusy() || (_untilNextLook -= delta) > 0)
         return;
     _untilNextLook = _dice.Range(QUICKEST_REACTION, SLOWEST_REACTION);
+    if (_style == Style::Wild && _dice.Value() < WILDNESS) return WildHand(_device, _dice).Fidget();
+    if (_style == Style::Wild && PressFirstOf(WAYS_BACK)) return;
     if (ChooseClan() || SpendVotePoints() || PressWhatIsAwaited() || WaitForAbsentees()) return;
-    if (_style == Style::Helpful) IslandHand(_device).HelpThePoorest();
+    if (_style != Style::Idle) IslandHand(_device).HelpThePoorest();
 }
 
 bool Player::ChooseClan() {
@@ -50,7 +58,11 @@ bool Player::PressWhatIsAwaited() {
         ++_historyPagesRead;
         return true;
     }
-    return std::ranges::any_of(AWAITED, [this](const char* name) { return _device.Press(name); });
+    return PressFirstOf(AWAITED);
+}
+
+bool Player::PressFirstOf(std::span<const char* const> names) {
+    return std::ranges::any_of(names, [this](const char* name) { return _device.Press(name); });
 }
 
 bool Player::WaitForAbsentees() {

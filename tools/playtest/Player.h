@@ -17,6 +17,7 @@ private:
     bool ChooseClan();
     bool SpendVotePoints();
     bool PressWhatIsAwaited();
+    bool PressFirstOf(std::span<const char* const> names);
     bool WaitForAbsentees();
 
     Device& _device;
