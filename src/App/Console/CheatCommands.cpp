@@ -7,6 +7,7 @@
 #include "Foundation/Utilities/StringExtensions.h"
 #include "Rules/Cheats/CheatProviders.h"
 #include "Rules/Clans/ClansStorage.h"
+#include "Rules/Events/IslandEventCollection.h"
 #include "Rules/Game/ModelBuilder.h"
 #include "Rules/Resources/HostResourcesController.h"
 #include "Rules/Villagers/VillagersStorage.h"
@@ -71,6 +72,8 @@ std::string NextEvent(Container& game, const Arguments& args) {
     if (args.empty()) return "Event id is required!";
     const auto id = TryParseInt(args[0]);
     if (!id) return "The first parameter must be an integer number";
+    if (!game.Resolve<IslandEvents::IslandEventCollection>().Find(*id))
+        return fmt::format("There is no event with id {}", *id);
     game.Resolve<IEventsCheatsProvider>().SetNextEventCheat(*id);
     return fmt::format("Next event is {}", *id);
 }

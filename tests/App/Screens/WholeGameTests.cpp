@@ -68,6 +68,24 @@ TEST(WholeGame, TheGlossaryAndTheTutorialMarkSurviveARestart) {
     std::filesystem::remove_all(options.DataFolder);
 }
 
+TEST(VoteDetails, ADoubleTapOnNextTurnsOnePage) {
+    TestTable table{Options()};
+    table.StartGame();
+    Device& host = table.Host();
+    table.UseConsole({"votes 1 2"});
+    table.StepSeconds(1);
+
+    table.Press(host, "NextSubject");
+    table.StepSeconds(0.25f); // The last subject is fading in.
+    table.Press(host, "NextSubject");
+    table.StepSeconds(1);
+    EXPECT_FALSE(host.CanPress("SubmitVotes"));
+
+    table.Press(host, "NextSubject");
+    table.StepSeconds(1);
+    EXPECT_TRUE(host.CanPress("SubmitVotes"));
+}
+
 TEST(Console, AnswersEachLineAndOpensNoVotingThatItCannotShow) {
     Options options;
     options.Players = 2;
@@ -82,6 +100,7 @@ TEST(Console, AnswersEachLineAndOpensNoVotingThatItCannotShow) {
     const std::pair<const char*, const char*> EXCHANGES[] = {
         {"win none", "Invalid clan type none"},
         {"lose 7", "Invalid clan type 7"},
+        {"event 99", "There is no event with id 99"},
         {"votes 1 99", "There is no vote with id 99"},
         {"votes 1 2 3 4 5 6", "A voting has at most 5 subjects"},
         {"votes 1 x 7", "Failed to parse x as an integer"},
