@@ -35,7 +35,8 @@ bool ShowsEachVillagerOnce(Device& device) {
     // The scene is asked, so that a view which its keepers have forgotten counts too.
     const SceneObject& root = device.GetRuntime().Use<SceneManager>().Find("game")->Root();
     for (const auto* view : root.GetComponentsInChildren<Villagers::VillagerView>()) {
-        if (view->Owner().IsActiveInHierarchy() && IsPlayable(view->Clan())) shown.insert(view->Id());
+        if (view->Owner().IsActiveInHierarchy() && IsPlayable(view->Clan()))
+            shown.insert(view->Id());
     }
     return shown == living;
 }
@@ -125,7 +126,7 @@ std::vector<std::string> Table::FindMismatches() {
     }
     std::vector<std::string> mismatches;
     for (int i = 0; i < std::ssize(_devices) && IsInTouch(Host()); ++i) {
-        if (!IsInTouch(At(i))) continue;
+        if (!IsInTouch(At(i)) || _lan.IsForsaken(At(i).Line())) continue;
         if (!ShowsEachVillagerOnce(At(i))) {
             mismatches.push_back(fmt::format(
                 "Device {} does not show exactly one view for each living villager", i));

@@ -12,7 +12,7 @@ namespace Vornhal::Network {
 using TimeEventNotification = std::function<void()>;
 
 /// The island's calendar. Every device counts for itself, and the host sets them all right once a
-/// year. The game pause does not stop it.
+/// year. It stands still under the game pause.
 class IslandTimeCounter final : public IDisposable {
 public:
     IslandTimeCounter(const IslandTimeSettings& settings, UpdateLoopManager& updateLoop,

@@ -22,6 +22,11 @@ bool SimulatedLan::IsQuiet() const {
     return std::ranges::all_of(_links, &SimulatedLink::IsQuiet);
 }
 
+bool SimulatedLan::IsForsaken(const SimulatedTransport& device) const {
+    return std::ranges::any_of(_links,
+                               [&](const auto& link) { return link->IsHalfOpenAt(*device._line); });
+}
+
 void SimulatedLan::Step(Duration elapsed) {
     _now += elapsed;
     for (SimulatedTransport* device : _devices) device->RunTasks();

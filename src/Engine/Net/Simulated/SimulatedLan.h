@@ -31,6 +31,9 @@ public:
     /// Whether no frame is on its way over any connection.
     bool IsQuiet() const;
 
+    /// Whether a device's host has dropped it, and word of that has not reached it.
+    bool IsForsaken(const SimulatedTransport& device) const;
+
 private:
     friend SimulatedTransport;
 

@@ -74,6 +74,9 @@ public:
     void Step(Duration elapsed);
 
     bool IsQuiet() const { return _client._outbox.empty() && _server._outbox.empty(); }
+    bool IsHalfOpenAt(const LineConditions& clientLine) const {
+        return _client._line.get() == &clientLine && _client._isOpen && !_server._isOpen;
+    }
     bool IsOver() const { return !_client._isOpen && !_server._isOpen; }
 
 private:
