@@ -21,7 +21,8 @@ void RegisterScreensTypes(TypeRegistry& registry) {
     RegisterGameScreensTypes(registry);
     registry.Add<Menu::MainMenuTransitions, Menu::InGameOptionsMenu>();
     registry.Add<ClanSelection::ClanSelectionUI, ClanSelection::ClanSelectorButtonUI,
-                 ClanSelection::ClanSelectionBannerUI, ClanSelection::ResourceDescriptionBanner, ClanSelection::ClanSelectionCameraBehaviour>();
+                 ClanSelection::ClanSelectionBannerUI, ClanSelection::ResourceDescriptionBanner,
+                 ClanSelection::ClanSelectionCameraBehaviour>();
     registry.Add<Pause::PauseInstaller, Pause::ManualPauseView, Pause::SystemPauseView,
                  Pause::AiReplaceView>();
     registry.Add<UI::ClanSkin, UI::ShadowDistanceManipulator, EndGame::EndGameUI>();

@@ -1,6 +1,6 @@
+#include "Foundation/Pause/GamePause.h"
 #include "Rules/Cheats/CheatProviders.h"
 #include "Rules/Game/ModelBuilder.h"
-#include "Foundation/Pause/GamePause.h"
 #include "bench/Bench.h"
 #include "playtest/Round.h"
 

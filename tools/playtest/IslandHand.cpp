@@ -46,8 +46,9 @@ bool IslandHand::HelpThePoorest() {
     const auto& abilities = *_device.Find<Abilities::AbilitiesController>();
     if (!resources || abilities.Cooldown() > 0) return false;
 
-    const auto [poorest, richest] = std::ranges::minmax(
-        ClanSettings::PlayableClans, {}, [&](ClanType clan) { return resources->GetResource(clan); });
+    const auto [poorest, richest] =
+        std::ranges::minmax(ClanSettings::PlayableClans, {},
+                            [&](ClanType clan) { return resources->GetResource(clan); });
     const auto& clans = *_device.Find<Clans::ClansStorage>();
     const Clans::ClanPtr poor = clans.GetClan(poorest), rich = clans.GetClan(richest);
     if (!poor || !rich) return false;

@@ -3,8 +3,12 @@
 namespace Vornhal::Pause {
 
 ManualPauseReactivePresenter::ManualPauseReactivePresenter(
-    std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view, Tutorial::InGameTutorialBehaviour& tutorial, GamePause& gamePause)
-    : ReactivePresenter(std::move(entity)), _view(view), _tutorial(tutorial), _gamePause(gamePause) {
+    std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view,
+    Tutorial::InGameTutorialBehaviour& tutorial, GamePause& gamePause)
+    : ReactivePresenter(std::move(entity)),
+      _view(view),
+      _tutorial(tutorial),
+      _gamePause(gamePause) {
     const auto follow = [this] { OnPauseChanged(_entity->PauseRequestingClan()); };
     _subscriptions += _entity->GetProperty("PauseRequestingClan").ValueChanged.Subscribe(follow);
     follow();

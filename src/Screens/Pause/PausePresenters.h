@@ -11,8 +11,8 @@ namespace Vornhal::Pause {
 /// Holds the game, and shows the window, while some clan has asked for a pause.
 class ManualPauseReactivePresenter final : public ReactivePresenter<ManualPauseEntity> {
 public:
-    ManualPauseReactivePresenter(std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view, Tutorial::InGameTutorialBehaviour& tutorial,
-                                 GamePause& gamePause);
+    ManualPauseReactivePresenter(std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view,
+                                 Tutorial::InGameTutorialBehaviour& tutorial, GamePause& gamePause);
 
 private:
     void OnPauseChanged(ClanType clan);

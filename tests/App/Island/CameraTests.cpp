@@ -39,14 +39,18 @@ const Steering TOUCH{
     "Touch",
     [](Device& device) { MoveTwoFingers(device, MIDDLE + Vector2(150, 0), ARM); },
     [](Device& device) { MoveTwoFingers(device, MIDDLE, ARM * 1.6f); },
-    [](Device& device) { MoveTwoFingers(device, MIDDLE, {70, 70}); },
+    [](Device& device) {
+        MoveTwoFingers(device, MIDDLE, {70, 70});
+    },
     [](Device& device) { MoveTwoFingers(device, MIDDLE, ARM); },
 };
 
 const Steering MOUSE{
     "Mouse",
     [](Device& device) { DragMouse(device, MouseButton::Right, MIDDLE + Vector2(150, 0)); },
-    [](Device& device) { device.Feed({WheelEvent{MIDDLE, 5}}); },
+    [](Device& device) {
+        device.Feed({WheelEvent{MIDDLE, 5}});
+    },
     [](Device& device) { DragMouse(device, MouseButton::Middle, MIDDLE + Vector2(150, 0)); },
     [](Device& device) { DragMouse(device, MouseButton::Right, MIDDLE); },
 };

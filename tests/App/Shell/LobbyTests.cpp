@@ -16,7 +16,8 @@ TEST(Lobby, TwoWhoHostAtTheSameMomentEndUpInOneRoom) {
     EXPECT_FALSE(table.At(1).CanPress("Start"));
 
     table.Press(table.Host(), "Start");
-    table.StepUntil("one game", [&] { return table.At(0).IsIn(Id::Game) && table.At(1).IsIn(Id::Game); });
+    table.StepUntil("one game",
+                    [&] { return table.At(0).IsIn(Id::Game) && table.At(1).IsIn(Id::Game); });
 }
 
 TEST(Lobby, SaysThatThePortIsTakenAndOffersItsChoicesAgain) {
@@ -41,7 +42,8 @@ TEST(Lobby, AGuestGetsAFreshLobbyWhenTheHostLeaves) {
         table.StepUntil("a seat", [&] { return device.Shows("Ready"); });
     }
     table.Press(table.Host(), "Back");
-    table.StepUntil("the choices", [&] { return table.At(1).CanPress("Join"); }, 5);
+    table.StepUntil(
+        "the choices", [&] { return table.At(1).CanPress("Join"); }, 5);
     EXPECT_FALSE(table.At(1).Shows("Ready"));
 }
 
@@ -57,7 +59,8 @@ TEST(SceneMachine, DeclinesASecondSwitchAndTakesChildScenesAlong) {
         machine.SwitchScene(Id::Splash);
     });
     EXPECT_EQ(machine.CurrentScene(), std::nullopt);
-    EXPECT_THAT(device.TakeLog(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("declining switch")));
+    EXPECT_THAT(device.TakeLog(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr("declining switch")));
     table.StepUntil("the lobby", [&] { return device.IsIn(Id::Lobby); });
     EXPECT_EQ(scenes.Scenes().size(), 2u) << "the application and the lobby";
 

@@ -18,20 +18,25 @@ protected:
     /// Returns the exit status, and keeps all that was printed.
     int Execute(const std::string& command) {
         _output.clear();
-        FILE* pipe = popen(fmt::format("XDG_DATA_HOME='{}' {} 2>&1", _home.string(), command).c_str(), "r");
+        FILE* pipe =
+            popen(fmt::format("XDG_DATA_HOME='{}' {} 2>&1", _home.string(), command).c_str(), "r");
         for (int letter; (letter = std::fgetc(pipe)) != EOF;) _output += char(letter);
         const int status = pclose(pipe);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    const std::filesystem::path _home = testing::TempDir() + fmt::format("vornhal-home-{}", getpid());
+    const std::filesystem::path _home =
+        testing::TempDir() + fmt::format("vornhal-home-{}", getpid());
     std::string _output;
 };
 
 /// Plays a simulated device to the island, and notes where it pressed as steps for click-through.
 std::string RehearseClicks() {
-    constexpr std::pair<const char*, const char*> STEPS[] = {{"Play", "Entered the scene Lobby"},
-        {"Join", "starting a host"}, {"Start", "Entered the scene Game"}, {"Banner/Choose", "The clans are assigned"}};
+    constexpr std::pair<const char*, const char*> STEPS[] = {
+        {"Play", "Entered the scene Lobby"},
+        {"Join", "starting a host"},
+        {"Start", "Entered the scene Game"},
+        {"Banner/Choose", "The clans are assigned"}};
     TestTable table(Options{});
     Device& device = table.Host();
     device.GetRuntime().GetPreferences().Set("TUTORIAL", 0);
@@ -39,7 +44,8 @@ std::string RehearseClicks() {
     for (const auto& step : STEPS) {
         table.StepUntil(step.first, [&] { return device.CanPress(step.first); });
         const Vector2 point = device.PressPoints(step.first).front();
-        clicks += fmt::format(" {:.0f} {:.0f} '{}'", point.x, table.GetOptions().Size.y - point.y, step.second);
+        clicks += fmt::format(" {:.0f} {:.0f} '{}'", point.x, table.GetOptions().Size.y - point.y,
+                              step.second);
         table.Press(device, step.first);
     }
     return clicks;
@@ -53,7 +59,9 @@ TEST_F(Program, AnswersHelpAndVersion) {
 }
 
 TEST_F(Program, FailsWithOneSentenceWithoutADisplay) {
-    EXPECT_EQ(Execute("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 60 '" GAME_PROGRAM "'"), EXIT_FAILURE);
+    EXPECT_EQ(Execute("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                      "XDG_RUNTIME_DIR=/nonexistent timeout 60 '" GAME_PROGRAM "'"),
+              EXIT_FAILURE);
     EXPECT_THAT(_output, testing::MatchesRegex("[^\n]+\\.\n"));
 }
 
@@ -67,8 +75,12 @@ TEST_F(Program, ReachesTheIslandByRealMouseClicks) {
     preferences.Set("TUTORIAL", 0);
     preferences.Save();
 
-    EXPECT_EQ(Execute(fmt::format("{} xvfb-run -a -s '-screen 0 1280x720x24' '{}/tests/App/Shell/click-through' '{}' {}",
-                              PRIVATE_NETWORK, SOURCE_DIR, GAME_PROGRAM, RehearseClicks())), 0) << _output;
+    EXPECT_EQ(
+        Execute(fmt::format(
+            "{} xvfb-run -a -s '-screen 0 1280x720x24' '{}/tests/App/Shell/click-through' '{}' {}",
+            PRIVATE_NETWORK, SOURCE_DIR, GAME_PROGRAM, RehearseClicks())),
+        0)
+        << _output;
     EXPECT_THAT(_output, testing::Not(HasSubstr("Error: ")));
 }
 
