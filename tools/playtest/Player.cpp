@@ -20,8 +20,8 @@ constexpr std::array AWAITED = {"NextSubject",        "SubmitVotes",      "Conti
                                 "ShowEnding",         "History/MainMenu", "Disconnect/MainMenu",
                                 "Replacement/Dismiss"};
 /// What a wild player may have opened, the topmost first.
-constexpr std::array WAYS_BACK = {"Leaving/Stay", "CloseConsole", "Options/Close", "NextSlide",
-                                  "Resume"};
+constexpr std::array WAYS_BACK = {"Leaving/Stay",  "CloseConsole", "CloseAbilities",
+                                  "Options/Close", "NextSlide",    "Resume"};
 /// How often a wild player does something else than what the game waits for.
 constexpr float WILDNESS = 0.5f;
 constexpr std::array HISTORY_TABS = {"History/ShowTable", "History/ShowMoves"};

@@ -12,7 +12,8 @@ constexpr int PINCH_FRAMES = 8;
 } // namespace
 
 void WildHand::Fidget() {
-    if (!_device.IsIn(ApplicationSceneId::Game) || _device.Press("Leaving/Stay")) return;
+    if (!_device.IsIn(ApplicationSceneId::Game)) return;
+    if (_device.Press("Leaving/Stay") || _device.Press("CloseConsole")) return;
     const float roll = _dice.Value();
     const Vector2 point = Anywhere();
     if (roll < 0.15f) {

@@ -4,7 +4,8 @@
 
 namespace Vornhal::Playtest {
 
-/// The hand of somebody who touches everything, but would not leave the game.
+/// The hand of somebody who touches everything, but would neither leave the game nor stop its
+/// clock.
 class WildHand {
 public:
     WildHand(Device& device, RandomSource& dice) : _device(device), _dice(dice) {}
