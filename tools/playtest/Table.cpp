@@ -62,7 +62,9 @@ Table::Table(Options options) : _options(std::move(options)) {
 void Table::Step() {
     if (_options.UsesUdp) {
         using namespace std::chrono;
-        _nextFrame += duration_cast<nanoseconds>(duration<float>(FRAME / _options.Speed));
+        // Rooms are announced in real time, so a hurried search would miss them.
+        const float speed = Host().IsIn(Id::Game) ? _options.Speed : 1;
+        _nextFrame += duration_cast<nanoseconds>(duration<float>(FRAME / speed));
         std::this_thread::sleep_until(_nextFrame = std::max(_nextFrame, steady_clock::now()));
     }
     _lan.Advance(FRAME);
