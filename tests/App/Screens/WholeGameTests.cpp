@@ -45,6 +45,21 @@ TEST(WholeGame, FivePlayersAndASpectatorLose) {
     EXPECT_EQ(score->Clan, ClanType::Globos);
 }
 
+/// Five idle players and a spectator, by pointer alone: these seeds end in a win and a loss.
+TEST(WholeGame, FivePlayersAndASpectatorWinAndLoseOnTheirOwn) {
+    constexpr std::pair<std::uint32_t, bool> GAMES[] = {{8, true}, {1, false}};
+    for (const auto& [seed, isWin] : GAMES) {
+        Options options{.Players = 5, .Spectators = 1, .Seed = seed, .IsNewcomer = true};
+        TestTable table(options);
+        const Report report = Round(table, seed).Finish();
+        EXPECT_THAT(report.Errors, IsEmpty()) << seed;
+        EXPECT_THAT(report.Mismatches, IsEmpty()) << seed;
+        EXPECT_GT(report.Votings, 0) << seed;
+        ASSERT_TRUE(report.Score) << seed;
+        EXPECT_EQ(report.Score->IsWin, isWin) << seed;
+    }
+}
+
 TEST(WholeGame, TheGlossaryAndTheTutorialMarkSurviveARestart) {
     Options options;
     options.IsNewcomer = true;
