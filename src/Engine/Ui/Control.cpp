@@ -17,7 +17,15 @@ void Control::Describe(Type<Control>& type) {
         .Field("interactable", &Control::_isInteractable)
         .Field("sink", &Control::_sink)
         .Field("disabledOpacity", &Control::_disabledOpacity)
-        .Field("target", &Control::_target);
+        .Field("target", &Control::_target)
+        .Method("Click", &Control::Click);
+}
+
+void Control::Click() {
+    if (!AcceptsInput()) return;
+    OnPointerDown({});
+    OnPointerUp();
+    OnClick(GetBox().ScreenRect().Center());
 }
 
 void Control::SetColors(const Colors& colors) {

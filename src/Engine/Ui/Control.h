@@ -19,6 +19,10 @@ public:
 
     bool IsPressed() const { return _isPressed; }
 
+    /// Acts as if the player had tapped it, if it would take a tap just now: what a file calls
+    /// to press it from elsewhere, such as from the dimmed space around a window.
+    void Click();
+
     /// From now on the control's target graphic takes these colours, by the control's state.
     void SetColors(const Colors& colors);
 

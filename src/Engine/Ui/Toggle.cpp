@@ -6,7 +6,8 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Base<Control>()
         .Field("isOn", &Toggle::_isOn)
         .Field("onLook", &Toggle::_onLook)
-        .Field("offLook", &Toggle::_offLook);
+        .Field("offLook", &Toggle::_offLook)
+        .Field("onChanged", &Toggle::_onChanged);
 }
 
 void Toggle::SetOn(bool isOn) {
@@ -19,6 +20,7 @@ void Toggle::OnClick(Vector2 position) {
     Control::OnClick(position);
     SetOn(!_isOn);
     ValueChanged.Raise(_isOn);
+    _onChanged();
 }
 
 } // namespace Vornhal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Scene/MethodCall.h"
 #include "Engine/Ui/Control.h"
 
 namespace Vornhal {
@@ -21,6 +22,8 @@ private:
     void OnClick(Vector2 position) override;
 
     bool _isOn = false;
+    /// Called once the player has switched it, after `ValueChanged`.
+    MethodCall _onChanged;
     Ref<SceneObject> _onLook;
     Ref<SceneObject> _offLook;
 };
