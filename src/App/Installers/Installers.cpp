@@ -6,8 +6,9 @@
 #include "App/Game/RootReactivePresenter.h"
 #include "App/Scenes/EndGameSceneBehaviour.h"
 #include "App/Scenes/MainMenu.h"
-#include "Engine/Core/Preferences.h"
+#include "Engine/Core/Runtime.h"
 #include "Foundation/FoundationServices.h"
+#include "Foundation/Logging/LogOutputs.h"
 #include "Foundation/Quality/QualityController.h"
 #include "Foundation/Startup/ServiceHandlers.h"
 #include "Island/Stories/StoryScenePlayer.h"
@@ -28,12 +29,24 @@ void BootstrapInstaller::Describe(Type<BootstrapInstaller>& type) {
 }
 
 std::filesystem::path BootstrapInstaller::GetLogPath() {
-    return UserDataFolder() /
+    return std::filesystem::absolute(Runtime::Current().Options().DataFolder) /
            fmt::format("Island_Linux_{:%Y-%m-%d_%H-%M}.html", fmt::localtime(std::time(nullptr)));
 }
 
 void BootstrapInstaller::InstallBindings(Container& container) {
     BindFoundationServices(container);
+    // Only an application that keeps its data somewhere keeps a log that can be looked at.
+    if (!Runtime::Current().Options().DataFolder.empty()) {
+        container
+            .Bind<VornhalLogger>([] {
+                const std::filesystem::path page = GetLogPath();
+                return std::make_shared<VornhalLogger>(LogSeverity::Debug,
+                                                       std::vector<std::shared_ptr<ILogOutput>>{
+                                                           std::make_shared<HtmlLogOutput>(page),
+                                                           std::make_shared<ShareLogOutput>(page)});
+            })
+            .AtOnce();
+    }
     Network::BindApplicationServices(container);
     Rules::BindSettings(container);
     container.Bind<OfflineServices>().As<IAnalyticsService, ISocialService>();

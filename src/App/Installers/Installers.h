@@ -10,7 +10,7 @@ class BootstrapInstaller final : public Installer {
 public:
     static void Describe(Type<BootstrapInstaller>& type);
 
-    /// Where an `HtmlLogOutput` that is begun now belongs.
+    /// Where an `HtmlLogOutput` that is begun now belongs: in the application's data folder.
     static std::filesystem::path GetLogPath();
 
     void InstallBindings(Container& container) override;

@@ -83,6 +83,8 @@ void HtmlLogOutput::Flush() {
     for (const LogEntry& entry : _entries) AddRow(table, entry, ++id);
 
     constexpr auto FORMAT = pugi::format_raw | pugi::format_no_declaration;
+    std::error_code ignored; // Saving says what went wrong.
+    std::filesystem::create_directories(_targetPath.parent_path(), ignored);
     if (!page.save_file(_targetPath.c_str(), "", FORMAT, pugi::encoding_utf8)) {
         throw std::runtime_error(fmt::format("Cannot write {}", _targetPath.string()));
     }

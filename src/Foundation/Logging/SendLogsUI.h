@@ -5,7 +5,7 @@
 
 namespace Vornhal {
 
-/// Lets a button send the log, if the application keeps one.
+/// Lets a button hand over the log. Where the application keeps none, the button hides.
 class SendLogsUI final : public Component {
 public:
     static void Describe(Type<SendLogsUI>& type) {
@@ -18,6 +18,9 @@ public:
 
 private:
     void Init(VornhalLogger* logger) { _logger = logger; }
+    void Start() override {
+        if (!_logger) Owner().SetActive(false);
+    }
 
     VornhalLogger* _logger = nullptr;
 };
