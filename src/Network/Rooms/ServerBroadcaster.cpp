@@ -1,13 +1,15 @@
 #include "Network/Rooms/ServerBroadcaster.h"
 
-#include "Engine/Core/Log.h"
 #include "Network/Protocol/ConnectionSettings.h"
 
 namespace Vornhal::Network {
 
 ServerBroadcaster::ServerBroadcaster(Transport& transport, TransportServer& server,
                                      ThreadSystem& threadSystem, std::string roomName)
-    : _server(server), _mailbox(threadSystem), _roomName(std::move(roomName)) {
+    : _server(server),
+      _logger(threadSystem),
+      _mailbox(threadSystem),
+      _roomName(std::move(roomName)) {
     UpdatePlayersCount(1);
     _timer = transport.Every(INTERVAL, [this] { Announce(); });
 }
@@ -24,11 +26,9 @@ void ServerBroadcaster::Announce() {
         _isFailing = false;
     } catch (const NetworkError& error) {
         if (std::exchange(_isFailing, true)) return;
-        _mailbox.Post([this, error] {
-            Log::Info("Sending broadcast failed internally - retry in 0.05 second.");
-            Log::Info("{}", error.what());
-            Failed.Raise(error);
-        });
+        _logger.Log("Sending broadcast failed internally - retry in 0.05 second.");
+        _logger.Log(error.what());
+        _mailbox.Post([this, error] { Failed.Raise(error); });
     }
 }
 

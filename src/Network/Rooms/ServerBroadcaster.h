@@ -4,6 +4,7 @@
 
 #include "Engine/Net/Transport.h"
 #include "Engine/Reactive/Event.h"
+#include "Foundation/Loop/ThreadSafeLogger.h"
 #include "Network/Rooms/MainThreadMailbox.h"
 #include "Network/Rooms/RoomAnnouncement.h"
 
@@ -26,6 +27,8 @@ private:
     void Announce();
 
     TransportServer& _server;
+    /// Announcements go out on the network thread, which logs only through this.
+    ThreadSafeLogger _logger;
     MainThreadMailbox _mailbox;
     std::string _roomName;
     std::mutex _lock;
