@@ -1,6 +1,7 @@
 #include "Foundation/DesignData/DataImporterModelRepository.h"
 #include "Network/GameTime/IslandTimeCounter.h"
 #include "Support/Engine/TestRuntime.h"
+#include "Support/Network/NullConnection.h"
 
 namespace Vornhal::Network {
 namespace {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Network/Quorum/HostQuorumTracker.h"
+#include "Support/Network/NullConnection.h"
 
 namespace Vornhal::Network {
 namespace {

@@ -14,7 +14,6 @@ public:
     virtual void GoToLobby() { _sceneMachine->SwitchScene(ApplicationSceneId::Lobby); }
     virtual void GoToGame() { _sceneMachine->SwitchScene(ApplicationSceneId::Game); }
     void GoToEndScreen() { _sceneMachine->SwitchScene(ApplicationSceneId::GameEnd); }
-    void GoToUrl(const std::string& url);
 
 private:
     void InitScene(ApplicationSceneMachine& sceneMachine) { _sceneMachine = &sceneMachine; }

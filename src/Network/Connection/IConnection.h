@@ -52,15 +52,4 @@ public:
     Event<NetworkId> PlayerDisconnected;
 };
 
-/// The connection of something that is part of no game.
-class NullConnection : public IConnection {
-public:
-    void SendRequest(Request) override {}
-    void Dispose() override {}
-    NetworkId LocalId() const override { return 0; }
-    bool IsHost() const override { return false; }
-    bool IsSpectator() const override { return false; }
-    std::string LocalIp() const override { return {}; }
-};
-
 } // namespace Vornhal::Network
