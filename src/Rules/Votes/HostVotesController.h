@@ -28,7 +28,12 @@ public:
     /// Opens a voting on that many subjects, and the bonus ones, as far as unused ones are left.
     void StartVotes(int votesCount);
     void StartVotesCheat(const std::vector<int>& ids) override;
-    void DebugSetCurrentVotes() { StartVotes(4); }
+    /// Four subjects and the bonus ones, but no more than a voting screen can show.
+    void DebugSetCurrentVotes(int mostSubjects) {
+        _agenda.Add([this, mostSubjects] {
+            return Open(DrawSubjects(std::min(4 + _bonusVotes, mostSubjects)));
+        });
+    }
 
     /// Every later voting has that many more subjects.
     void AddBonusVotes(int count) { _bonusVotes += count; }

@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Rules/Events/HostIslandEventsController.h"
 #include "Rules/Votes/HostVotesController.h"
+#include "Screens/Votes/VotesView.h"
 
 namespace Vornhal::Votes {
 
@@ -12,7 +13,7 @@ void VotesTester::Describe(Type<VotesTester>& type) {
 }
 
 void VotesTester::StartVote() {
-    if (_controller) _controller->DebugSetCurrentVotes();
+    if (_controller) _controller->DebugSetCurrentVotes(static_cast<int>(_screen->PanelCount()));
 }
 
 void VotesTester::Start() {

@@ -8,6 +8,9 @@
 namespace Vornhal::Votes {
 
 class HostVotesController;
+namespace View {
+class VotesView;
+}
 
 /// Opens a voting out of turn.
 class VotesTester final : public Component {
@@ -17,10 +20,14 @@ public:
     void StartVote();
 
 private:
-    void Init(HostVotesController* controller) { _controller = controller; }
+    void Init(HostVotesController* controller, const View::VotesView& screen) {
+        _controller = controller;
+        _screen = &screen;
+    }
     void Start() override;
 
     HostVotesController* _controller = nullptr;
+    const View::VotesView* _screen = nullptr;
 };
 
 } // namespace Vornhal::Votes

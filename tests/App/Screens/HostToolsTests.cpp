@@ -9,7 +9,7 @@
 #include "Foundation/ViewUtilities/LookAtCamera.h"
 #include "Network/GameTime/IslandTimeCounter.h"
 #include "Rules/Events/IslandEventCollectionEntity.h"
-#include "Rules/Votes/VotesEntity.h"
+#include "Rules/Votes/HostVotesController.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
@@ -43,12 +43,14 @@ TEST(HostTools, TheConsoleStartsAVotingAndAnEventOutOfTurnAndHandsOverTheLog) {
               std::filesystem::absolute(options.DataFolder));
     EXPECT_THAT(Read(opened[0]), HasSubstr("Entered the scene Game"));
 
+    // Two bonus subjects on top of four would be more than the voting screen can show.
+    host.Do([&] { host.Find<Votes::HostVotesController>()->AddBonusVotes(2); });
     table.Press(host, "StartVoting");
     table.Press(host, "StartEvent");
     table.Press(host, "CloseConsole");
     auto& votes = *host.Find<Votes::VotesStorage>()->Value();
     EXPECT_TRUE(votes.IsVotingActive());
-    EXPECT_EQ(votes.CurrentVotes().Items().size(), 4);
+    EXPECT_EQ(votes.CurrentVotes().Items().size(), 5);
 
     // The event waits for the voting, and still comes before any planned one could.
     Round round(table, options.Seed);
