@@ -44,8 +44,9 @@ protected:
         return _peers.emplace_back(fmt::format("device{}", _wired));
     }
 
-    void LoseOnePacketInFive() {
-        for (int i = 1; i <= _wired; ++i) {
+    /// On the input of each device from that number on.
+    void LoseOnePacketInFive(int first = 1) {
+        for (int i = first; i <= _wired; ++i) {
             Shell(
                 fmt::format("nsenter --net=/run/netns/device{} nft 'add table ip loss; "
                             "add chain ip loss in {{ type filter hook input priority 0; }}; "
@@ -121,6 +122,37 @@ TEST_F(Processes, UnderHeavyLossEverythingArrivesInOrderAndNobodyIsDropped) {
     for (PeerProcess& peer : _peers) EXPECT_EQ(peer.Await("counted?", "400", 30), "400");
     std::this_thread::sleep_for(8s);
     for (PeerProcess& peer : _peers) EXPECT_EQ(peer.Ask("drops?"), "0");
+}
+
+TEST_F(Processes, UnderHeavyLossGuestsWhoComeTogetherAreAdmittedWithinASecondOrSo) {
+    // Left to ENet's back-off, the host would answer a lost handshake after 0.5, 1.5, 3.5 or 7.5
+    // seconds, and a guest gives up after 6.
+    constexpr int ROOMS = 8;
+    std::vector<double> slowAdmissions;
+    for (int room = 0; room < ROOMS; ++room) {
+        const int first = _wired + 1;
+        PeerProcess& host = AddWiredPeer();
+        std::vector<PeerProcess*> guests;
+        for (int i = 0; i < 4; ++i) guests.push_back(&AddWiredPeer());
+        LoseOnePacketInFive(first);
+        host.Ask("host");
+        const auto start = std::chrono::steady_clock::now();
+        for (PeerProcess* guest : guests) guest->Ask(fmt::format("connect 10.77.0.{}", first));
+        while (!guests.empty()) {
+            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+            ASSERT_LT(waited.count(), 8) << "a guest was neither admitted nor lost";
+            std::erase_if(guests, [&](PeerProcess* guest) {
+                const std::string state = guest->Ask("state?");
+                EXPECT_NE(state, "lost");
+                if (state != "alone" && waited.count() > 1.4)
+                    slowAdmissions.push_back(waited.count());
+                return state != "alone";
+            });
+            std::this_thread::sleep_for(20ms);
+        }
+        _peers.clear();
+    }
+    EXPECT_LE(slowAdmissions.size(), 1) << testing::PrintToString(slowAdmissions);
 }
 
 TEST_F(Processes, AKilledPlayerIsDroppedAfterAboutSixSeconds) {

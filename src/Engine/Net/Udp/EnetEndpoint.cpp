@@ -6,6 +6,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace Vornhal {
@@ -185,7 +186,11 @@ void EnetEndpoint::DropSilentLinks(Clock::duration elapsed) {
 
 void EnetEndpoint::Service() {
     if (!_host) return;
-    for (const auto& [id, link] : _links) HurryResends(*link.Peer);
+    // Connections still being made too: a handshake that waits out ENet's back-off under loss
+    // takes longer than a client waits to be accepted.
+    for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
+        if (peer.state != ENET_PEER_STATE_DISCONNECTED) HurryResends(peer);
+    }
 
     // A failure is a junk datagram or a route that went away. Neither ends the connections.
     ENetEvent event;
