@@ -1,5 +1,7 @@
 #include "playtest/Device.h"
 
+#include <fmt/chrono.h>
+
 #include "App/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/PointerTarget.h"
@@ -30,7 +32,8 @@ bool IsCalled(const SceneObject& object, std::string_view name) {
 } // namespace
 
 Device::Device(std::shared_ptr<Transport> transport, const Options& options, std::uint32_t seed)
-    : _runtime({.AssetFolders = {SOURCE_DIR "/assets", BUILT_ASSETS},
+    : _printsLog(options.PrintsLog),
+      _runtime({.AssetFolders = {SOURCE_DIR "/assets", BUILT_ASSETS},
                 .DataFolder = options.DataFolder,
                 .Seed = seed,
                 .ScreenSize = options.Size,
@@ -106,6 +109,11 @@ std::vector<std::string> Device::TakeLog(LogLevel level) {
 }
 
 void Device::OnLog(LogLevel level, const std::string& text) {
+    if (_printsLog) {
+        const auto now = std::chrono::system_clock::now();
+        fmt::print(stderr, "{:%T} {} {}\n", std::chrono::floor<std::chrono::milliseconds>(now),
+                   ToString(level), text);
+    }
     const auto begins = [&](std::string_view line) { return text.starts_with(line); };
     if (level == LogLevel::Info || std::ranges::any_of(ORDINARY_LINES, begins)) return;
     const std::scoped_lock lock(_logMutex);

@@ -63,6 +63,7 @@ public:
 private:
     void OnLog(LogLevel level, const std::string& text);
 
+    const bool _printsLog;
     std::mutex _logMutex;
     std::map<LogLevel, std::vector<std::string>> _log;
     Runtime _runtime;

@@ -37,6 +37,7 @@ void AddFlags(CLI::App& command, Options& options) {
     command.add_option("--speed", options.Speed, "Times real time")
         ->needs(udp)
         ->check(CLI::PositiveNumber);
+    command.add_flag("--log", options.PrintsLog, "Print every line the game logs, with its time");
 }
 
 void Print(const Report& report, std::uint32_t seed, double wallSeconds) {

@@ -37,6 +37,8 @@ struct Options {
     /// One device on real sockets, at `Speed` times real time.
     bool UsesUdp = false;
     float Speed = 1;
+    /// Every line that the game logs goes to the standard error, with the time of day.
+    bool PrintsLog = false;
 };
 
 } // namespace Vornhal::Playtest
