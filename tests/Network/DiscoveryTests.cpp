@@ -1,4 +1,5 @@
 #include "Foundation/Localization/LocalizationManager.h"
+#include "Network/Protocol/ConnectionSettings.h"
 #include "Network/Rooms/ServerNamesGenerator.h"
 #include "SampleGame.h"
 
@@ -25,18 +26,27 @@ protected:
 TEST_F(Discovery, TheFirstRoomHeardEndsTheSearchEvenWhenItIsFull) {
     _network.AddHost("Amber II");
     _network.AddSpectator();
-    _network.AddPlayer();
-    _network.AddPlayer();
+    for (int i = 0; i < 3; ++i) _network.AddPlayer();
     TestDevice& seeker = _network.AddDevice();
-    const ConnectionParams withFour = Search(seeker);
-    EXPECT_TRUE(withFour.IsValid);
-    EXPECT_EQ(withFour.Ip, "10.0.0.1");
+    const ConnectionParams withFourSeatsTaken = Search(seeker);
+    EXPECT_TRUE(withFourSeatsTaken.IsValid) << "a spectator takes no seat";
+    EXPECT_EQ(withFourSeatsTaken.Ip, "10.0.0.1");
 
-    _network.AddPlayer();
+    // A connection that has yet to say whether it plays or watches holds the last seat. That
+    // shows once the next newcomer has been admitted.
+    auto undecided = _network.AddDevice().Line().Connect(
+        "10.0.0.1", ConnectionSettings::SERVER_PORT,
+        {[](const PlayerRecord&) {}, [](NetworkId, std::string_view) {}, [](NetworkId) {}});
+    _network.AddSpectator();
+    const double searched = _network.Now();
     const ConnectionParams withFive = Search(seeker);
     EXPECT_FALSE(withFive.IsValid);
     EXPECT_THAT(withFive.UsedServerNames, ElementsAre("Amber II"));
-    EXPECT_LT(_network.Now(), 1);
+    EXPECT_LT(_network.Now() - searched, 1);
+
+    undecided.reset();
+    _network.StepSeconds(1);
+    EXPECT_TRUE(Search(seeker).IsValid) << "the seat is free again";
 }
 
 TEST_F(Discovery, AHostHearsNeitherItselfNorARoomThatHasStarted) {

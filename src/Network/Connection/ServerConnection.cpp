@@ -82,9 +82,12 @@ void ServerConnection::OnRequestArrived(const Request& request) {
 }
 
 void ServerConnection::OnDisconnected(NetworkId id) {
-    _newcomers.erase(id);
+    const bool hadASeat = _newcomers.erase(id) > 0;
     Remove(_spectators, id);
-    if (!Remove(_players, id)) return;
+    if (!Remove(_players, id)) {
+        if (hadASeat) UpdateAnnouncement();
+        return;
+    }
 
     Log::Info("Player {} disconnected.", id);
     UpdateAnnouncement();
@@ -114,6 +117,7 @@ bool ServerConnection::TryAdmit(NetworkId id, bool asSpectator) {
         return true;
     }
     _server->Disconnect(id);
+    UpdateAnnouncement();
     return false;
 }
 
@@ -129,13 +133,16 @@ void ServerConnection::AdmitPlayer(const PlayerRecord& record) {
 void ServerConnection::AdmitSpectator(const PlayerRecord& record) {
     Log::Info("Player {} spectate request received!", record.Id);
     _spectators.push_back(record);
+    UpdateAnnouncement();
     SendConfig();
     SendPlayerCount();
 }
 
+/// A room with a spectator must still seat its fifth player, so only the seats are counted: the
+/// players' and those of the connections that have yet to say whether they play or watch.
 void ServerConnection::UpdateAnnouncement() {
     if (!_broadcaster) return;
-    _broadcaster->UpdatePlayersCount(_players.size() + _spectators.size() + _newcomers.size());
+    _broadcaster->UpdatePlayersCount(_players.size() + _newcomers.size());
 }
 
 void ServerConnection::SendPlayerCount() {

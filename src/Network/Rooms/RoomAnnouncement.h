@@ -9,7 +9,8 @@ namespace Vornhal::Network {
 
 /// The datagram by which a host makes its room known.
 struct RoomAnnouncement {
-    /// The host and every connection to it, admitted or not.
+    /// The seats taken: the host, the players, and the connections that are yet to say whether
+    /// they play or watch. Spectators take none.
     int Count = 0;
     /// Characters outside ASCII travel as question marks.
     std::string Name;
