@@ -1,7 +1,10 @@
 // Plays whole applications, from the splash back to the main menu, by touching what is on screen.
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include "playtest/Photographer.h"
 #include "playtest/Round.h"
@@ -40,6 +43,14 @@ void AddFlags(CLI::App& command, Options& options) {
     command.add_flag("--log", options.PrintsLog, "Print every line the game logs, with its time");
 }
 
+/// What the process holds in memory just now.
+double ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 void Print(const Report& report, std::uint32_t seed, double wallSeconds) {
     for (const auto* lines : {&report.Errors, &report.Mismatches, &report.Warnings}) {
         std::map<std::string, int> counts;
@@ -47,18 +58,24 @@ void Print(const Report& report, std::uint32_t seed, double wallSeconds) {
         for (const auto& [line, count] : counts) fmt::print(stderr, "{}x {}\n", count, line);
     }
     const auto& score = report.Score;
-    const nlohmann::ordered_json line = {{"seed", seed},
-                                         {"outcome", !score         ? "aborted"
-                                                     : score->IsWin ? "won"
-                                                                    : "lost"},
-                                         {"clan", ToString(score ? score->Clan : ClanType::None)},
-                                         {"years", std::round(report.Years * 100.0) / 100},
-                                         {"votings", report.Votings},
-                                         {"events", report.Events},
-                                         {"errors", report.Errors.size()},
-                                         {"warnings", report.Warnings.size()},
-                                         {"mismatches", report.Mismatches.size()},
-                                         {"wall_seconds", std::round(wallSeconds * 100) / 100}};
+    nlohmann::ordered_json line = {{"seed", seed},
+                                   {"outcome", !score         ? "aborted"
+                                               : score->IsWin ? "won"
+                                                              : "lost"},
+                                   {"clan", ToString(score ? score->Clan : ClanType::None)},
+                                   {"years", std::round(report.Years * 100.0) / 100},
+                                   {"votings", report.Votings},
+                                   {"events", report.Events},
+                                   {"errors", report.Errors.size()},
+                                   {"warnings", report.Warnings.size()},
+                                   {"mismatches", report.Mismatches.size()},
+                                   {"wall_seconds", std::round(wallSeconds * 100) / 100},
+                                   {"rss_mib", std::round(ResidentMebibytes() * 10) / 10}};
+    if (const auto& notice = report.DisconnectNoticeAt) {
+        // In seconds since 1970, so that what several processes saw can be compared.
+        const std::chrono::duration<double> since = notice->time_since_epoch();
+        line["disconnect_notice_at"] = std::round(since.count() * 100) / 100;
+    }
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
 }

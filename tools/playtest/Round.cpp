@@ -64,6 +64,9 @@ void Round::Observe() {
         _report.Score = device.Find<Network::ApplicationSession>()->GameScore;
     }
     if (!device.IsIn(ApplicationSceneId::Game)) return;
+    if (!_report.DisconnectNoticeAt && device.CanPress("Disconnect/MainMenu")) {
+        _report.DisconnectNoticeAt = std::chrono::system_clock::now();
+    }
 
     const float years = device.Find<Network::IslandTimeCounter>()->YearsProgress();
     if (std::exchange(_report.Years, years) != years) _lastAdvance = _table.Now();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Common/Score/GameScore.h"
 #include "playtest/Mishaps.h"
 #include "playtest/Player.h"
@@ -14,6 +16,8 @@ struct Report {
     int Votings = 0;
     std::vector<int> Events;
     std::vector<std::string> Errors, Warnings, Mismatches;
+    /// When the first device first told that it had lost its host.
+    std::optional<std::chrono::system_clock::time_point> DisconnectNoticeAt;
 
     bool IsClean() const { return Errors.empty() && Mismatches.empty(); }
 };

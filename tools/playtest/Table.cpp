@@ -173,10 +173,13 @@ void Table::Watch(Device& device) {
 void Table::GatherOnRealSockets() {
     Device& device = Host();
     EnterLobby(device);
-    _options.Spectators > 0 ? Watch(device) : Seat(device, _options.Players);
+    // A lobby whose room was lost starts afresh, and a person would try again.
     StepUntil(
         "the game scene",
         [&] {
+            if (!device.IsHandBusy() && device.CanPress("Join")) {
+                _options.Spectators > 0 ? Watch(device) : Seat(device, _options.Players);
+            }
             if (!device.IsHandBusy()) device.Press("Start");
             return device.IsIn(Id::Game);
         },
