@@ -97,6 +97,16 @@ TEST(Session, FivePlayersAndASpectatorMeetEveryInterruptionAndThenDoItAllAgain) 
     }
 }
 
+TEST(Session, WhenTheHostVanishesTheOthersAreToldWithinElevenSeconds) {
+    Evening evening({.Players = 3, .Spectators = 1});
+    evening.Begin();
+    const double vanished = evening.Now();
+    evening.Host().Line().SetCutOff(true);
+    evening.AwaitWords({1, 2, 3}, "Cut off");
+    EXPECT_LT(evening.Now() - vanished, 11);
+    for (const int guest : {1, 2, 3}) evening.Leave(guest, {"Disconnect/MainMenu"});
+}
+
 TEST(Session, NothingIsLostOnAHostPlayerOrSpectatorThatLoadsSlowly) {
     for (const int slow : {0, 1, 2}) {
         SCOPED_TRACE(slow);
