@@ -64,7 +64,9 @@ void Round::Observe() {
         _report.Score = device.Find<Network::ApplicationSession>()->GameScore;
     }
     if (!device.IsIn(ApplicationSceneId::Game)) return;
-    if (!_report.DisconnectNoticeAt && device.CanPress("Disconnect/MainMenu")) {
+    // On the simulated network the first device is the host, which has nobody to lose.
+    const bool mayLoseItsHost = _table.GetOptions().UsesUdp && !_report.DisconnectNoticeAt;
+    if (mayLoseItsHost && device.CanPress("Disconnect/MainMenu")) {
         _report.DisconnectNoticeAt = std::chrono::system_clock::now();
     }
 
