@@ -27,6 +27,15 @@ int LogWatch::Take(LogLevel level, std::string_view text) {
     }));
 }
 
+std::vector<std::string> LogWatch::TakeAll(LogLevel level) {
+    const std::scoped_lock lock(_mutex);
+    std::vector<std::string> taken;
+    for (auto& [lineLevel, text] : std::exchange(_lines, {})) {
+        if (lineLevel == level) taken.push_back(std::move(text));
+    }
+    return taken;
+}
+
 void TestRuntime::StepFrames(int count) {
     for (int i = 0; i < count; ++i) Step(FRAME);
 }

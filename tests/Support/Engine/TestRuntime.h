@@ -24,6 +24,9 @@ public:
     int TakeErrors(std::string_view text) { return Take(LogLevel::Error, text); }
     int TakeWarnings(std::string_view text = "") { return Take(LogLevel::Warning, text); }
 
+    /// Removes every line, and gives those of that level.
+    std::vector<std::string> TakeAll(LogLevel level);
+
 private:
     std::mutex _mutex;
     std::vector<std::pair<LogLevel, std::string>> _lines;

@@ -59,7 +59,11 @@ void TestDevice::Step(float delta) {
 }
 
 SimulatedTransport& TestDevice::Line() {
-    return dynamic_cast<SimulatedTransport&>(_runtime.Use<Transport>());
+    return dynamic_cast<SimulatedTransport&>(Tap().Line());
+}
+
+TappedTransport& TestDevice::Tap() {
+    return dynamic_cast<TappedTransport&>(_runtime.Use<Transport>());
 }
 
 void TestDevice::LoadGame() {

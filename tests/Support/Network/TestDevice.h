@@ -5,6 +5,7 @@
 #include "Network/Connection/ConnectionHolder.h"
 #include "Network/Rooms/ServiceDiscoveryHandler.h"
 #include "Support/Engine/TestRuntime.h"
+#include "Support/Network/TappedTransport.h"
 
 namespace Vornhal::Network {
 
@@ -73,6 +74,10 @@ public:
 
     /// For cutting the device off, slowing it or putting it to sleep. Simulated devices only.
     SimulatedTransport& Line();
+
+    /// For frames that the device's own code would not send, or that did not come over the line.
+    /// Simulated devices only.
+    TappedTransport& Tap();
 
     /// How long the game takes to load. Even at 0 it takes until the next frame.
     float LoadingSeconds = 0;

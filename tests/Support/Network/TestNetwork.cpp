@@ -14,7 +14,8 @@ TestNetwork::TestNetwork(DeviceSetup setup, Medium medium, std::uint32_t seed)
 TestDevice& TestNetwork::AddDevice() {
     const std::uint32_t seed = _seed * 100 + _devices.size();
     if (_medium == Medium::Simulated) {
-        return _devices.emplace_back(std::make_shared<SimulatedTransport>(_lan), seed, _setup);
+        auto line = std::make_shared<TappedTransport>(std::make_shared<SimulatedTransport>(_lan));
+        return _devices.emplace_back(std::move(line), seed, _setup);
     }
     if (!IsInPrivateNetwork()) throw std::logic_error("Real sockets need a private network");
     return _devices.emplace_back(std::make_shared<UdpTransport>(), seed, _setup);
@@ -40,12 +41,20 @@ void TestNetwork::Admit(TestDevice& device, bool asSpectator) {
 }
 
 void TestNetwork::StartGame(int players, int spectators) {
+    OpenRoom(players, spectators);
+    StartLoading();
+}
+
+void TestNetwork::OpenRoom(int players, int spectators) {
     AddHost();
     for (int i = 1; i < players + spectators; ++i) AddDevice();
 
     // The fifth player closes the room, so the spectators go first.
     for (int i = players; i < players + spectators; ++i) Admit(Device(i), true);
     for (int i = 1; i < players; ++i) Admit(Device(i), false);
+}
+
+void TestNetwork::StartLoading() {
     Host().Holder()->SendStartRequest();
     if (!StepUntil([&] { return std::ranges::all_of(_devices, &TestDevice::IsInGame); })) {
         throw std::runtime_error("The game did not start");

@@ -31,6 +31,11 @@ public:
     /// `Device(0)` is the host; the players come next, then the spectators.
     void StartGame(int players, int spectators = 0);
 
+    /// The first half of `StartGame`: everybody is admitted, and the room is still open.
+    void OpenRoom(int players, int spectators = 0);
+    /// The second half: the host starts, and this runs until all are in the game.
+    void StartLoading();
+
     /// Where the first device's room is.
     ConnectionParams Room(bool asSpectator = false);
 

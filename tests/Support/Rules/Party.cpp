@@ -30,21 +30,20 @@ DeviceSetup SetupFor(const PartyOptions& options) {
     return {application, game};
 }
 
-std::map<int, std::pair<std::string_view, Bytes>> EntitiesOf(TestDevice& device) {
-    std::map<int, std::pair<std::string_view, Bytes>> entities;
-    for (const auto& [id, model] : device.Get<ModelMap>()->Map()) {
-        entities[id] = {model->TypeId(), model->GetPatchByMask(Model::ALL_PROPERTIES)};
-    }
-    return entities;
-}
-
 } // namespace
 
 Party::Party(PartyOptions options)
-    : TestNetwork(SetupFor(options), Medium::Simulated, options.Seed), _humans(options.Humans) {
+    : TestNetwork(SetupFor(options), Medium::Simulated, options.Seed),
+      _humans(options.Humans),
+      _style(options.Style) {
     FrameSeconds = 0.1f;
-    StartGame(options.Humans, options.Spectators);
-    SetStyle(options.Style);
+    OpenRoom(options.Humans, options.Spectators);
+    if (!options.StaysInLobby) StartLoading();
+}
+
+void Party::StartLoading() {
+    TestNetwork::StartLoading();
+    SetStyle(_style);
     Settle();
 }
 
@@ -82,6 +81,14 @@ const ObservableList<Villagers::VillagerPtr>& Party::VillagersOf(ClanType clan, 
     return Device(device).Get<Clans::ClansStorage>()->GetClan(clan)->Villagers();
 }
 
+Party::Entities Party::EntitiesOn(int device) {
+    Entities entities;
+    for (const auto& [id, model] : Device(device).Get<ModelMap>()->Map()) {
+        entities[id] = {model->TypeId(), model->GetPatchByMask(Model::ALL_PROPERTIES)};
+    }
+    return entities;
+}
+
 float Party::Resource(ClanType clan) {
     return (*Host().Get<IslandResources::ResourcesStorage>())[clan];
 }
@@ -92,9 +99,9 @@ void Party::ExpectAllInStep() {
         Lan().Advance(FrameSeconds);
         for (TestDevice& device : Devices()) device.Step(0);
     }
-    for (TestDevice& device : Devices()) {
-        if (device.Holder()->GetConnection()) {
-            EXPECT_EQ(EntitiesOf(device), EntitiesOf(Host())) << "on device " << device.Id();
+    for (int device = 0; device < std::ssize(Devices()); ++device) {
+        if (Device(device).Holder()->GetConnection()) {
+            EXPECT_EQ(EntitiesOn(device), EntitiesOn(0)) << "on device " << Device(device).Id();
         }
     }
 }

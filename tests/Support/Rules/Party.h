@@ -12,12 +12,17 @@ struct PartyOptions {
     std::uint32_t Seed = 1;
     /// Changes to the text of the shipped sheets: what to find, and what to put in its place.
     std::vector<std::pair<std::string, std::string>> SheetEdits;
+    /// Everybody is admitted, but the host has not started: see `StartLoading`.
+    bool StaysInLobby = false;
 };
 
 /// Devices with the real rules and no scenes, on the simulated network, at clan selection.
 class Party : public Network::TestNetwork {
 public:
     explicit Party(PartyOptions options = {});
+
+    /// Out of the lobby, to clan selection.
+    void StartLoading();
 
     /// Device n takes the clan of index n, and the game starts.
     void ChooseClans();
@@ -40,12 +45,17 @@ public:
     const ObservableList<Villagers::VillagerPtr>& VillagersOf(ClanType clan, int device = 0);
     float Resource(ClanType clan);
 
+    /// Each entity's type and the patch of all its properties, by id.
+    using Entities = std::map<int, std::pair<std::string_view, Bytes>>;
+    Entities EntitiesOn(int device);
+
     /// Stops the host's rules for a moment, and expects each connected device to hold the same
     /// entities as the host, byte for byte.
     void ExpectAllInStep();
 
 private:
     int _humans;
+    PlayStyle _style;
 };
 
 } // namespace Vornhal::Rules
