@@ -1,5 +1,8 @@
 #include "Rules/Abilities/AbilitiesProvider.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+
 namespace Vornhal::Abilities {
 
 using Network::UseAbilityRequest;
@@ -10,8 +13,7 @@ AbilitiesProvider::AbilitiesProvider(Network::IConnection& connection,
                                      Clans::HostClansController* clans)
     : _connection(connection), _villagers(villagers), _activity(activity), _clans(clans) {
     if (!connection.IsHost()) return;
-    _requests = connection.On<UseAbilityRequest>(
-        [this](const UseAbilityRequest& request) { Perform(request.Id, request.Payload); });
+    _requests = connection.On<UseAbilityRequest>(this, &AbilitiesProvider::OnRequest);
 }
 
 float AbilitiesProvider::CooldownOf(AbilityId ability) const {
@@ -36,6 +38,21 @@ void AbilitiesProvider::ToggleAbilityBlock(AbilityId ability) {
     if (std::ranges::count(ALL_ABILITIES, ability) == 0) return;
     if (_unblocked.erase(ability) == 0) _unblocked.insert(ability);
     BlockStatusUpdated.Raise(ability, IsAbilityBlocked(ability));
+}
+
+void AbilitiesProvider::OnRequest(const UseAbilityRequest& request, NetworkId sender) {
+    if (request.Payload.empty() || !_villagers.IsVillagerInteractable(request.Payload[0])) return;
+
+    const float now = Time::Now();
+    const auto readyAt = _readyAt.find(sender);
+    if (readyAt != _readyAt.end() && now < readyAt->second) {
+        return Log::Warning("Player {} used an ability {:.1f} s too early - ignoring it.", sender,
+                            readyAt->second - now);
+    }
+    const float cooldown =
+        request.Id == AbilityId::Motivate ? MOTIVATE_COOLDOWN : RELOCATE_COOLDOWN;
+    _readyAt[sender] = now + cooldown * REQUESTED_COOLDOWN_SHARE;
+    Perform(request.Id, request.Payload);
 }
 
 void AbilitiesProvider::Perform(AbilityId ability, const Payload& payload) {

@@ -19,6 +19,10 @@ public:
     static constexpr float MOTIVATE_DURATION = 15;
     static constexpr float RELOCATE_COOLDOWN = 15;
     static constexpr float SPECTATOR_COOLDOWN = 1;
+    /// The host holds another device's uses apart by this share of their cooldown, so that a late
+    /// request and a prompt one after it still pass, and a device that ignores its own cooldown
+    /// gains little.
+    static constexpr float REQUESTED_COOLDOWN_SHARE = 0.5f;
 
     /// The two controllers are null on every device but the host.
     AbilitiesProvider(Network::IConnection& connection,
@@ -42,6 +46,8 @@ public:
     Event<AbilityId, bool> BlockStatusUpdated;
 
 private:
+    /// A use that another device asks for. It gets only as far as that device's own would.
+    void OnRequest(const Network::UseAbilityRequest& request, NetworkId sender);
     void Perform(AbilityId ability, const Payload& payload);
 
     Network::IConnection& _connection;
@@ -49,6 +55,8 @@ private:
     Villagers::HostVillagerActivityController* _activity;
     Clans::HostClansController* _clans;
     std::set<AbilityId> _unblocked{ALL_ABILITIES.begin(), ALL_ABILITIES.end()};
+    /// By device: the moment from which its next requested use is carried out.
+    std::map<NetworkId, float> _readyAt;
     Subscription _requests;
 };
 
