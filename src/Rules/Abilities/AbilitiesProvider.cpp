@@ -40,8 +40,16 @@ void AbilitiesProvider::ToggleAbilityBlock(AbilityId ability) {
     BlockStatusUpdated.Raise(ability, IsAbilityBlocked(ability));
 }
 
+bool AbilitiesProvider::WouldTakeEffect(AbilityId ability, const Payload& payload) const {
+    if (payload.empty() || !_villagers.IsVillagerInteractable(payload[0])) return false;
+    if (ability == AbilityId::Motivate) return true;
+    if (ability != AbilityId::Relocate || payload.size() < 2) return false;
+    const ClanType destination = ClanFromInt(payload[1]);
+    return IsPlayable(destination) && _villagers.GetVillager(payload[0])->Clan() != destination;
+}
+
 void AbilitiesProvider::OnRequest(const UseAbilityRequest& request, NetworkId sender) {
-    if (request.Payload.empty() || !_villagers.IsVillagerInteractable(request.Payload[0])) return;
+    if (!WouldTakeEffect(request.Id, request.Payload)) return;
 
     const float now = Time::Now();
     const auto readyAt = _readyAt.find(sender);

@@ -46,6 +46,8 @@ public:
     Event<AbilityId, bool> BlockStatusUpdated;
 
 private:
+    /// Whether a use would change anything: a senseless one is ignored without costing a cooldown.
+    bool WouldTakeEffect(AbilityId ability, const Payload& payload) const;
     /// A use that another device asks for. It gets only as far as that device's own would.
     void OnRequest(const Network::UseAbilityRequest& request, NetworkId sender);
     void Perform(AbilityId ability, const Payload& payload);
