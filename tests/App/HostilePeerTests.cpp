@@ -132,6 +132,15 @@ public:
             R"({"_id":8,"_payload":null})",
             Envelope("8", R"({"Clan":3,"Votes":[1,1]})") + "{}",
         };
+        // The sender is the connection's, whatever the frame says.
+        const NetworkId honest = Device(HONEST).Id();
+        for (const auto& [id, payload] : {std::pair("8", R"("Clan":2,"Votes":[1,1])"),
+                                          {"16", R"("RequestingClan":2)"},
+                                          {"27", R"("Clan":2)"}}) {
+            frames.push_back(Envelope(id, fmt::format(R"({{{},"SenderId":{}}})", payload, honest)));
+            frames.push_back(fmt::format(R"({{"_id":{},"_payload":{},"SenderId":{}}})", id,
+                                         Quoted(fmt::format("{{{}}}", payload)), honest));
+        }
         for (const std::string_view id :
              {"-1", "30", "31", "255", "256", "65536", "1e2", "8.5", "null", "true", R"("8")"}) {
             frames.push_back(Envelope(id, "{}"));
