@@ -347,6 +347,28 @@ TEST_F(HostilePeer, SpeaksForNoOtherClanInAnyPhaseOfTheGame) {
     RunUntil([&] { return !Host().Holder()->GetConnection(); });
 }
 
+TEST_F(HostilePeer, OnceKickedNeitherUsesAbilitiesNorKicksOthers) {
+    StartLoading();
+    ChooseClans();
+    Player(HOSTILE).LeavesWhenKicked = false;
+    Device(HOSTILE).Get<Pause::ISystemPauseController>()->OnSystemPause(true);
+    Settle();
+    Device(HONEST).Send(KickPausedPlayersRequest());
+    Settle();
+    ASSERT_EQ(Seats(), std::vector({Admins, Tellis}));
+    ASSERT_TRUE(Device(HOSTILE).Holder()->GetConnection()) << "it did not go";
+
+    Device(HONEST).Get<Pause::ISystemPauseController>()->OnSystemPause(true);
+    Settle();
+    const int villager = VillagersOf(Tellis)[0]->Id();
+    Device(HOSTILE).Send(UseAbilityRequest{AbilityId::Motivate, {villager}});
+    Device(HOSTILE).Send(KickPausedPlayersRequest());
+    Settle();
+    EXPECT_EQ(Seats(), std::vector({Admins, Tellis}));
+    EXPECT_NE(VillagersOf(Tellis)[0]->Mood(), VillagerMood::Happy);
+    EXPECT_EQ(Host().TakeWarnings("has no seat"), 2);
+}
+
 TEST(HostilePlayer, UsesAbilitiesNoFasterThanItsCooldownAllows) {
     // Five humans, so that no computer player moves anybody, and a clock that stands still.
     Party party({.Humans = 5});

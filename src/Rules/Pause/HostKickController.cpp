@@ -1,5 +1,7 @@
 #include "Rules/Pause/HostKickController.h"
 
+#include "Engine/Core/Log.h"
+
 namespace Vornhal::Pause {
 
 using namespace Network;
@@ -9,7 +11,11 @@ HostKickController::HostKickController(IConnection& connection, GameSession& ses
     : _connection(connection),
       _session(session),
       _storage(storage),
-      _requests(connection.On<KickPausedPlayersRequest>([this] { KickPausedPlayers(); })) {}
+      _requests(connection.On<KickPausedPlayersRequest>(
+          [this](const KickPausedPlayersRequest&, NetworkId sender) {
+              if (_session.GetPlayerByNetworkId(sender)) return KickPausedPlayers();
+              Log::Warning("Player {} has no seat and cannot kick anybody.", sender);
+          })) {}
 
 void HostKickController::KickPausedPlayers() {
     const auto pause = _storage.Value();

@@ -26,7 +26,7 @@ AutoPlayer::AutoPlayer(Container& game, IConnection& connection, UpdateLoopManag
         if (connection.IsHost()) Leave();
     });
     _subscriptions += connection.On<KickMessage>([&](const KickMessage& message) {
-        if (message.PlayerId == connection.LocalId()) Leave();
+        if (LeavesWhenKicked && message.PlayerId == connection.LocalId()) Leave();
     });
 }
 

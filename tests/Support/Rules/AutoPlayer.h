@@ -27,6 +27,7 @@ public:
 
     PlayStyle Style = PlayStyle::Manual;
     bool LeavesAtTheEnd = true;
+    bool LeavesWhenKicked = true;
 
     /// The results of the open voting, once they are in.
     std::optional<std::vector<Network::VotingResultData>> Results;
