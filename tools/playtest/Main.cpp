@@ -34,7 +34,11 @@ void AddFlags(CLI::App& command, Options& options) {
             },
             "WxH")
         ->delimiter('x');
-    command.add_option("--shots", options.Shots, "A folder for pictures of the first device");
+    command.add_option("--shots", options.Shots, "A folder for pictures of one device");
+    command
+        .add_option("--shots-of", options.ShotsOf,
+                    "The device pictured: 0 is the host, then the players, then the spectators")
+        ->check(CLI::NonNegativeNumber);
     auto* udp =
         command.add_flag("--udp", options.UsesUdp, "One device on real sockets")->excludes(faults);
     command.add_option("--speed", options.Speed, "Times real time")
@@ -85,7 +89,7 @@ bool Play(const Options& options) {
     std::optional<Photographer> photographer;
     Subscription looking;
     if (!options.Shots.empty()) {
-        photographer.emplace(table.Host(), options.Shots);
+        photographer.emplace(table.At(options.ShotsOf), options.Shots);
         looking = table.Stepped.Subscribe([&] { photographer->Look(Table::FRAME); });
     }
     for (int game = 0; game < options.Games; ++game) {
@@ -106,6 +110,10 @@ int main(int argc, char** argv) {
     Vornhal::Playtest::Options options{.IsNewcomer = true};
     Vornhal::Playtest::AddFlags(command, options);
     CLI11_PARSE(command, argc, argv);
+    if (options.ShotsOf >= (options.UsesUdp ? 1 : options.Players + options.Spectators)) {
+        fmt::print(stderr, "--shots-of names a device that does not play\n");
+        return EXIT_FAILURE;
+    }
 
     try {
         if (Vornhal::Playtest::Play(options)) return EXIT_SUCCESS;

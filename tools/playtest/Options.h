@@ -30,8 +30,11 @@ struct Options {
     std::string Language = "en";
     Vector2 Size{1280, 720};
     bool IsHighQuality = false;
-    /// Where the first device's pictures go; with none, nothing is drawn.
+    /// Where the pictures go; with none, nothing is drawn.
     std::string Shots;
+    /// The device that is pictured: the host is 0, then come the other players, then the
+    /// spectators.
+    int ShotsOf = 0;
     /// Where a single device keeps its preferences; with none, they end with it.
     std::string DataFolder;
     /// One device on real sockets, at `Speed` times real time.
