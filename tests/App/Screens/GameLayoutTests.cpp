@@ -1,20 +1,43 @@
-#include "Engine/Ui/LayoutFaults.h"
 #include "Engine/Ui/Ui.h"
+#include "Rules/Events/IslandEventCollection.h"
+#include "Screens/Events/EventModificationView.h"
 #include "Screens/Events/IslandEventView.h"
 #include "Screens/Glossary/GlossaryView.h"
 #include "Screens/Votes/VoteDetailView.h"
+#include "Screens/Votes/VoteModifiersInfo.h"
+#include "Screens/Votes/VotesView.h"
+#include "Support/App/LayoutInspector.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
 namespace {
 
+using Layout = testing::TestWithParam<std::tuple<Vector2, const char*>>;
+
+Options At(const Layout::ParamType& param, Options options) {
+    options.Language = std::get<1>(param);
+    options.Size = std::get<0>(param);
+    options.IsHighQuality = LayoutInspector::KeepsPictures();
+    return options;
+}
+
+/// A component of the game scene, also of an object that is not shown.
+template <class T>
+T& InGame(Device& device) {
+    return *device.Do(
+        [] { return Use<SceneManager>().Find("game")->Root().GetComponentInChildren<T>(); });
+}
+
+bool IsShown(Device& device, const Component& component) {
+    return device.Do([&] { return component.Owner().IsActiveInHierarchy(); });
+}
+
 /// Takes a host through every screen of a game, with every text that the data has for it.
-class GameLayout : public testing::TestWithParam<std::tuple<Vector2, const char*>> {
+class GameLayout : public Layout {
 protected:
     void Inspect(std::string_view screen, float afterSeconds = 0.5f) {
         _table.StepSeconds(afterSeconds);
-        EXPECT_THAT(_host.Do([] { return FindLayoutFaults(Use<Ui>()); }), testing::IsEmpty())
-            << screen;
+        EXPECT_THAT(_inspector.Faults(_host, screen), testing::IsEmpty()) << screen;
     }
 
     void Visit(const char* control) {
@@ -22,10 +45,13 @@ protected:
         Inspect(control);
     }
 
-    void TourTheTutorial() {
+    void TourTheTutorial(std::string_view where) {
         _table.StepUntil("the tutorial", [&] { return _host.CanPress("NextSlide"); });
-        Inspect("the first slide");
-        while (_host.CanPress("NextSlide")) Visit("NextSlide");
+        Inspect(fmt::format("the first slide {}", where));
+        for (int slide = 2; _host.CanPress("NextSlide"); ++slide) {
+            _table.Press(_host, "NextSlide");
+            Inspect(fmt::format("slide {} {}", slide, where));
+        }
     }
 
     void TourTheGlossary() {
@@ -45,12 +71,32 @@ protected:
         _table.Press(_host, "Glossary/Close");
     }
 
-    void TourTheLargestVoting() {
-        _table.UseConsole({"help", "resource vertis 8", "godmode true", "votes 14"});
+    void TourTheHud() {
         Round(_table, 1).PlayToYear(0.2f);
         Inspect("the HUD");
+        _table.Press(_host, "GameProgress/Help");
+        TourTheTutorial("in the game");
+        Visit("Ability");
+        _table.Press(_host, "CloseAbilities");
+    }
+
+    void TourTheConsole() {
         Visit("OpenConsole");
+        _table.Press(_host, "Console/Command");
+        _host.Feed({TextEvent{"help"}, KeyEvent{Key::Enter}});
+        Inspect("the console's help");
+        Visit("ToggleTime");
+        Visit("ToggleTime");
+        _table.Press(_host, "YearTime");
+        _host.Feed({TextEvent{"x"}, KeyEvent{Key::Enter}});
+        Inspect("a year of no length");
         _table.Press(_host, "CloseConsole");
+        Inspect("the console's time");
+    }
+
+    void TourTheLargestVoting() {
+        _table.UseConsole({"resource vertis 8", "godmode true", "votes 14"});
+        Round(_table, 1).PlayToYear(0.3f);
         _table.UseConsole({"votes 2 9 11 13 22"});
         Inspect("a subject");
         for (int subject = 0; subject < 5; ++subject) {
@@ -62,6 +108,12 @@ protected:
         Inspect("the voting");
         Visit("ShowLaws");
         _table.Press(_host, "CloseLaws");
+        // Every law that the data has.
+        auto& laws = InGame<Votes::View::VoteModifiersInfo>(_host);
+        const std::vector<int> before = std::exchange(laws.ActiveVotes, {1, 3, 13, 14, 15});
+        Visit("ShowLaws");
+        _table.Press(_host, "CloseLaws");
+        laws.ActiveVotes = before;
         for (const auto& subject :
              _host.Find<Votes::VoteSubjectContainer>()->GetAllVoteSubjects()) {
             _host.Do(
@@ -76,6 +128,8 @@ protected:
 
     void TourTheEvents() {
         Round round(_table, 1);
+        round.PlayUntil([&] { return _host.CanPress("EventPreview/Look"); });
+        Inspect("a coming event");
         round.PlayUntil([&] { return _host.CanPress("ContinueEvent"); });
         Inspect("an event");
         SceneObject& screen = _host.Find<IslandEvents::IslandEventView>()->Owner();
@@ -87,41 +141,94 @@ protected:
             _host.Do([&] { words.Localize(key); });
             Inspect(key, 0);
         }
+        auto& page = InGame<IslandEvents::EventModificationView>(_host);
+        const auto& events = *_host.Find<IslandEvents::IslandEventCollection>();
+        for (const auto& subject :
+             _host.Find<Votes::VoteSubjectContainer>()->GetAllVoteSubjects()) {
+            for (const Votes::EventModifier& modifier : subject.EventsModifiers) {
+                _host.Do([&] { page.Show(modifier, *events.Find(modifier.EventId)); });
+                Inspect(fmt::format("{} changes event {}", subject.LocId, modifier.EventId), 0);
+            }
+        }
+        _host.Do([&] { page.Hide(); });
         round.PlayUntil([&] { return _host.CanPress("OpenConsole"); });
     }
 
-    void TourTheHistory() {
+    void TourTheEnd() {
         Round round(_table, 1);
-        round.PlayToYear(0.2f);
-        _table.UseConsole({"win novatars"});
+        round.PlayUntil([&] { return _host.CanPress("ShowEnding"); });
+        Inspect("the result");
         round.PlayUntil([&] { return _host.CanPress("ShowTable"); });
-        Inspect("the chart");
+        Inspect("the chart of a whole game");
         Visit("ShowTable");
         Visit("ShowMoves");
     }
 
-    TestTable _table{
-        {.IsNewcomer = true, .Language = std::get<1>(GetParam()), .Size = std::get<0>(GetParam())}};
+    TestTable _table{At(GetParam(), {.IsNewcomer = true})};
     Device& _host = _table.Host();
+    LayoutInspector _inspector;
 };
 
 TEST_P(GameLayout, NothingIsCutOffOrTooSmall) {
-    TourTheTutorial();
+    TourTheTutorial("in the menu");
     TourTheGlossary();
     _table.StartGame();
+    TourTheHud();
+    TourTheConsole();
     TourTheLargestVoting();
     TourTheEvents();
-    TourTheHistory();
+    TourTheEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(, GameLayout,
-                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768),
-                                                          Vector2(854, 480)),
-                                          testing::Values("en", "de")),
-                         [](const auto& test) {
-                             return fmt::format("{}{}", std::get<1>(test.param),
-                                                std::get<0>(test.param).x);
-                         });
+/// Follows a spectator through a game.
+class SpectatorLayout : public Layout {
+protected:
+    void Inspect(std::string_view screen, float afterSeconds = 0.5f) {
+        _round.PlayUntil([end = _table.Now() + afterSeconds, this] { return _table.Now() > end; });
+        EXPECT_THAT(_inspector.Faults(_spectator, screen), testing::IsEmpty()) << screen;
+    }
+
+    void PlayUntil(std::string_view screen, const std::function<bool()>& condition) {
+        _round.PlayUntil(condition);
+        Inspect(screen);
+    }
+
+    TestTable _table{At(GetParam(), {.Spectators = 1})};
+    Device& _spectator = _table.At(1);
+    Round _round{_table, 1};
+    LayoutInspector _inspector;
+};
+
+TEST_P(SpectatorLayout, NothingIsCutOffOrTooSmall) {
+    PlayUntil("the island", [&] { return _spectator.CanPress("GameProgress/Help"); });
+    _table.UseConsole({"godmode true", "votes 2 9 11 13 22"});
+    auto& details = InGame<Votes::View::VoteDetailView>(_spectator);
+    PlayUntil("a subject", [&] { return IsShown(_spectator, details); });
+    auto& voting = InGame<Votes::View::VotesView>(_spectator);
+    PlayUntil("the voting", [&] { return IsShown(_spectator, voting); });
+    PlayUntil("the results", [&] {
+        return _spectator.Do([&] {
+            return voting.Owner().Find("Subjects/Subject1/State/Overview")->IsActiveInHierarchy();
+        });
+    });
+    auto& event = InGame<IslandEvents::IslandEventView>(_spectator);
+    PlayUntil("an event", [&] { return IsShown(_spectator, event); });
+    _round.PlayUntil([&] { return !IsShown(_spectator, event); });
+    _table.UseConsole({"win tellis"});
+    PlayUntil("the result", [&] { return _spectator.IsIn(ApplicationSceneId::GameEnd); });
+    PlayUntil("the chart", [&] { return _spectator.CanPress("ShowTable"); });
+}
+
+const auto EVERY_SIZE_AND_LANGUAGE =
+    testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(854, 480)),
+                     testing::Values("en", "de"));
+
+std::string NameOf(const testing::TestParamInfo<Layout::ParamType>& test) {
+    return fmt::format("{}{}", std::get<1>(test.param), std::get<0>(test.param).x);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameLayout, EVERY_SIZE_AND_LANGUAGE, NameOf);
+INSTANTIATE_TEST_SUITE_P(, SpectatorLayout, EVERY_SIZE_AND_LANGUAGE, NameOf);
 
 } // namespace
 } // namespace Vornhal::Playtest

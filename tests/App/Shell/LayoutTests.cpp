@@ -1,7 +1,8 @@
 #include "Common/Clans/ClanSettings.h"
-#include "Engine/Ui/LayoutFaults.h"
-#include "Engine/Ui/Ui.h"
+#include "Engine/Ui/Text.h"
+#include "Foundation/Localization/LocalizationManager.h"
 #include "Network/Session/ApplicationSession.h"
+#include "Support/App/LayoutInspector.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
@@ -12,10 +13,10 @@ using Controls = std::initializer_list<const char*>;
 /// Takes one guest through every screen around the game, with two others to interrupt it.
 class ShellLayout : public testing::TestWithParam<std::tuple<Vector2, const char*>> {
 protected:
-    void Inspect(std::string_view screen) {
+    void Inspect(std::string_view screen, Device* device = nullptr) {
         _table.StepSeconds(0.5f);
-        EXPECT_THAT(_guest.Do([] { return FindLayoutFaults(Use<Ui>()); }), testing::IsEmpty())
-            << screen;
+        device = device ? device : &_guest;
+        EXPECT_THAT(_inspector.Faults(*device, screen), testing::IsEmpty()) << screen;
     }
 
     void Press(Device& device, Controls controls) {
@@ -32,8 +33,31 @@ protected:
     void TourTheMenu() {
         _guest.GetRuntime().GetPreferences().Set("TUTORIAL", 0);
         Inspect("the splash");
-        Visit({"OpenOptions", "Options/Close", "OpenCredits"});
+        Visit({"OpenOptions"});
+        for (const char* dropdown : {"Options/Language", "Options/Quality"}) {
+            Visit({dropdown});
+            Press(_guest, {dropdown});
+        }
+        Visit({"Options/Close", "OpenCredits"});
         Press(_guest, {"Credits/Close"});
+    }
+
+    /// Shows each thing that can go wrong with a room in the lobby's own place for it.
+    void ShowEachProblem(Device& device, std::string_view where) {
+        const auto* texts = device.Find<LocalizationManager>();
+        ASSERT_TRUE(texts);
+        for (const char* problem : {"lobby.unannounced", "lobby.problem.portTaken",
+                                    "lobby.problem.noNetwork", "lobby.problem.other"}) {
+            device.Do([&] {
+                const Scene* lobby = Use<SceneManager>().Find("lobby");
+                ASSERT_TRUE(lobby);
+                SceneObject* line = lobby->Root().FindAtAnyDepth("Window/Problem");
+                ASSERT_TRUE(line);
+                line->RequireComponent<Text>().SetText(texts->Localize(problem));
+                line->SetActive(true);
+            });
+            Inspect(fmt::format("{} {}", problem, where), &device);
+        }
     }
 
     void TourTheLobby() {
@@ -43,13 +67,18 @@ protected:
             Press(*device, {"Join"});
             _table.StepUntil("a room", [&] { return _host.CanPress("Start"); });
         }
-        Press(_guest, {"Play", "Spectate"});
+        Inspect("the host's room", &_host);
+        ShowEachProblem(_host, "in a room");
+        Press(_guest, {"Play"});
+        _table.StepUntil("the lobby", [&] { return _guest.IsIn(ApplicationSceneId::Lobby); });
+        ShowEachProblem(_guest, "before a room");
+        Press(_guest, {"Spectate"});
         _table.StepUntil("the list of rooms", [&] { return _guest.CanPress("Room"); });
         Inspect("the list of rooms");
         Press(_guest, {"Rooms/Close", "Join"});
         _table.StepSeconds(3);
         Inspect("the room");
-        EXPECT_THAT(_host.Do([] { return FindLayoutFaults(Use<Ui>()); }), testing::IsEmpty());
+        Inspect("the full room", &_host);
         Press(_host, {"Start"});
     }
 
@@ -62,12 +91,32 @@ protected:
         Press(_sleeper, {"Clans/Globos", "Banner/Choose"});
     }
 
+    /// The guest answers first, and waits for the others.
+    void TourTheAwaitedVoting() {
+        _table.StepUntil("the clock", [&] { return _host.CanPress("OpenConsole"); });
+        _table.UseConsole({"votes 2 9 11"});
+        for (Device* device : {&_guest, &_host, &_sleeper}) {
+            for (int page = 0; page < 3; ++page) {
+                Press(*device, {"NextSubject"});
+                _table.StepSeconds(0.5f);
+            }
+            Press(*device, {"SubmitVotes"});
+            if (device == &_guest) Inspect("the awaited votes");
+        }
+        _table.StepUntil("the results", [&] { return _guest.CanPress("SubmitVotes"); });
+        Press(_guest, {"SubmitVotes"});
+        Inspect("the awaited confirmations");
+        Press(_host, {"SubmitVotes"});
+        Press(_sleeper, {"SubmitVotes"});
+    }
+
     void TourTheInterruptions() {
         Visit({"MenuButtons/Pause", "ManualPause/OpenOptions", "Options/Leave"});
         Press(_guest, {"Stay", "Resume"});
         for (Device* device : {&_sleeper, &_host}) {
             device->GetRuntime().SetSuspended(true);
             Inspect("a suspension");
+            if (device == &_sleeper) Inspect("a suspension seen by the host", &_host);
             device->GetRuntime().SetSuspended(false);
         }
         for (Device* device : {&_sleeper, &_host}) {
@@ -84,20 +133,25 @@ protected:
                 {isWin, clan}, GameStatistics(20, *_guest.Find<GameStatisticsSettings>()));
             _guest.Find<ApplicationSceneMachine>()->SwitchScene(ApplicationSceneId::GameEnd);
         });
-        Inspect("a result");
+        Inspect(
+            fmt::format("{} {}", isWin ? "a victory of the" : "a defeat of the", ToString(clan)));
     }
 
-    TestTable _table{
-        {.Players = 3, .Language = std::get<1>(GetParam()), .Size = std::get<0>(GetParam())}};
+    TestTable _table{{.Players = 3,
+                      .Language = std::get<1>(GetParam()),
+                      .Size = std::get<0>(GetParam()),
+                      .IsHighQuality = LayoutInspector::KeepsPictures()}};
     Device& _host = _table.Host();
     Device& _sleeper = _table.At(1);
     Device& _guest = _table.At(2);
+    LayoutInspector _inspector;
 };
 
 TEST_P(ShellLayout, NothingIsCutOffOrTooSmall) {
     TourTheMenu();
     TourTheLobby();
     TourClanSelection();
+    TourTheAwaitedVoting();
     TourTheInterruptions();
     for (const ClanType clan : ClanSettings::PlayableClans) {
         for (const bool isWin : {true, false}) TourTheResult(isWin, clan);
