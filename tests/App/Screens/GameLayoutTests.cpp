@@ -1,3 +1,4 @@
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/Ui.h"
 #include "Rules/Events/IslandEventCollection.h"
 #include "Screens/Events/EventModificationView.h"
@@ -71,6 +72,35 @@ protected:
         _table.Press(_host, "Glossary/Close");
     }
 
+    /// Shows each thing that can go wrong with a room in the lobby's own place for it.
+    void ShowEachProblem(std::string_view where) {
+        const auto& texts = *_host.Find<LocalizationManager>();
+        const auto line = [&] {
+            return Use<SceneManager>().Find("lobby")->Root().FindAtAnyDepth("Window/Problem");
+        };
+        for (const char* problem : {"lobby.unannounced", "lobby.problem.portTaken",
+                                    "lobby.problem.noNetwork", "lobby.problem.other"}) {
+            _host.Do([&] {
+                line()->RequireComponent<Text>().SetText(texts.Localize(problem));
+                line()->SetActive(true);
+            });
+            Inspect(fmt::format("{} {}", problem, where));
+        }
+        _host.Do([&] { line()->SetActive(false); });
+    }
+
+    void TourTheLobby() {
+        _table.Press(_host, "Play");
+        _table.StepUntil("the lobby", [&] { return _host.IsIn(ApplicationSceneId::Lobby); });
+        Inspect("the lobby");
+        ShowEachProblem("before a room");
+        Visit("Join");
+        _table.StepUntil("a room", [&] { return _host.CanPress("Start"); });
+        Inspect("the host's room");
+        ShowEachProblem("in a room");
+        _table.Press(_host, "Back");
+    }
+
     void TourTheHud() {
         Round(_table, 1).PlayToYear(0.2f);
         Inspect("the HUD");
@@ -118,11 +148,21 @@ protected:
              _host.Find<Votes::VoteSubjectContainer>()->GetAllVoteSubjects()) {
             _host.Do(
                 [&] { _host.Find<Votes::View::VoteDetailView>()->ShowVoteDetail(subject.Id); });
-            Inspect(subject.LocId, 0);
+            // Each opening fades the screen in anew.
+            Inspect(subject.LocId);
         }
         _table.Press(_host, "NextSubject");
         Visit("SubmitVotes");
         Inspect("the results", 3);
+        // With the villagers' votes too, the sixth bar, in shares both even and lopsided.
+        const std::vector<Network::VotingResultData> everyone = {
+            {{300, 1, 1, 1, 1, 1}, {2, -2, 1, -1, 0, 0}},
+            {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+            {{-100, -100, -100, -100, -100, -250}, {-2, -2, -2, -2, -2, 0}},
+            {{1, 2, 3, 4, 5, 6}, {1, 1, 1, 1, 1, 0}},
+            {{120, -80, 60, -40, 20, 180}, {2, -1, 1, -1, 1, 0}}};
+        _host.Do([&] { InGame<Votes::View::VotesView>(_host).DisplayVotingResults(everyone); });
+        Inspect("the results with the villagers' votes");
         _table.Press(_host, "SubmitVotes");
     }
 
@@ -166,12 +206,13 @@ protected:
 
     TestTable _table{At(GetParam(), {.IsNewcomer = true})};
     Device& _host = _table.Host();
-    LayoutInspector _inspector;
+    LayoutInspector _inspector{_host};
 };
 
 TEST_P(GameLayout, NothingIsCutOffOrTooSmall) {
     TourTheTutorial("in the menu");
     TourTheGlossary();
+    TourTheLobby();
     _table.StartGame();
     TourTheHud();
     TourTheConsole();
@@ -196,14 +237,15 @@ protected:
     TestTable _table{At(GetParam(), {.Spectators = 1})};
     Device& _spectator = _table.At(1);
     Round _round{_table, 1};
-    LayoutInspector _inspector;
+    LayoutInspector _inspector{_spectator};
 };
 
 TEST_P(SpectatorLayout, NothingIsCutOffOrTooSmall) {
     PlayUntil("the island", [&] { return _spectator.CanPress("GameProgress/Help"); });
     _table.UseConsole({"godmode true", "votes 2 9 11 13 22"});
     auto& details = InGame<Votes::View::VoteDetailView>(_spectator);
-    PlayUntil("a subject", [&] { return IsShown(_spectator, details); });
+    const auto& page = details.Owner().Find("Card/Page")->RequireComponent<OpacityGroup>();
+    PlayUntil("a subject", [&] { return IsShown(_spectator, details) && page.Opacity() == 1; });
     auto& voting = InGame<Votes::View::VotesView>(_spectator);
     PlayUntil("the voting", [&] { return IsShown(_spectator, voting); });
     PlayUntil("the results", [&] {

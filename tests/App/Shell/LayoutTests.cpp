@@ -1,6 +1,4 @@
 #include "Common/Clans/ClanSettings.h"
-#include "Engine/Ui/Text.h"
-#include "Foundation/Localization/LocalizationManager.h"
 #include "Network/Session/ApplicationSession.h"
 #include "Support/App/LayoutInspector.h"
 #include "Support/App/TestTable.h"
@@ -42,24 +40,6 @@ protected:
         Press(_guest, {"Credits/Close"});
     }
 
-    /// Shows each thing that can go wrong with a room in the lobby's own place for it.
-    void ShowEachProblem(Device& device, std::string_view where) {
-        const auto* texts = device.Find<LocalizationManager>();
-        ASSERT_TRUE(texts);
-        for (const char* problem : {"lobby.unannounced", "lobby.problem.portTaken",
-                                    "lobby.problem.noNetwork", "lobby.problem.other"}) {
-            device.Do([&] {
-                const Scene* lobby = Use<SceneManager>().Find("lobby");
-                ASSERT_TRUE(lobby);
-                SceneObject* line = lobby->Root().FindAtAnyDepth("Window/Problem");
-                ASSERT_TRUE(line);
-                line->RequireComponent<Text>().SetText(texts->Localize(problem));
-                line->SetActive(true);
-            });
-            Inspect(fmt::format("{} {}", problem, where), &device);
-        }
-    }
-
     void TourTheLobby() {
         Visit({"Play", "Join", "Back"});
         for (Device* device : {&_host, &_sleeper}) {
@@ -68,11 +48,7 @@ protected:
             _table.StepUntil("a room", [&] { return _host.CanPress("Start"); });
         }
         Inspect("the host's room", &_host);
-        ShowEachProblem(_host, "in a room");
-        Press(_guest, {"Play"});
-        _table.StepUntil("the lobby", [&] { return _guest.IsIn(ApplicationSceneId::Lobby); });
-        ShowEachProblem(_guest, "before a room");
-        Press(_guest, {"Spectate"});
+        Press(_guest, {"Play", "Spectate"});
         _table.StepUntil("the list of rooms", [&] { return _guest.CanPress("Room"); });
         Inspect("the list of rooms");
         Press(_guest, {"Rooms/Close", "Join"});
@@ -144,7 +120,7 @@ protected:
     Device& _host = _table.Host();
     Device& _sleeper = _table.At(1);
     Device& _guest = _table.At(2);
-    LayoutInspector _inspector;
+    LayoutInspector _inspector{_guest};
 };
 
 TEST_P(ShellLayout, NothingIsCutOffOrTooSmall) {

@@ -18,21 +18,18 @@ bool LayoutInspector::KeepsPictures() {
     return PicturesFolder() != nullptr;
 }
 
-LayoutInspector::LayoutInspector() {
+LayoutInspector::LayoutInspector(Device& pictured) : _pictured(pictured) {
     if (!KeepsPictures()) return;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = fmt::format("{}-{}", test->test_suite_name(), test->name());
     std::ranges::replace(name, '/', '-');
-    _folder = std::filesystem::path(PicturesFolder()) / name;
+    _photographer.emplace(pictured, std::filesystem::path(PicturesFolder()) / name);
 }
 
 std::vector<std::string> LayoutInspector::Faults(Device& device, std::string_view screen) {
-    if (!KeepsPictures()) return device.Do([] { return FindLayoutFaults(Use<Ui>()); });
-    if (std::exchange(_pictured, &device) != &device) {
-        _photographer.reset();
-        _photographer.emplace(device, _folder);
-    }
-    return _photographer->Take(fmt::format("{:03}-{}", ++_count, screen));
+    if (_photographer && &device == &_pictured)
+        return _photographer->Take(fmt::format("{:03}-{}", ++_count, screen));
+    return device.Do([] { return FindLayoutFaults(Use<Ui>()); });
 }
 
 } // namespace Vornhal::Playtest
