@@ -8,6 +8,7 @@ void EventModificationView::Describe(Type<EventModificationView>& type) {
         .Required("modificationText", &EventModificationView::_modificationText)
         .Required("voteImage", &EventModificationView::_voteImage)
         .Required("clanIcons", &EventModificationView::_clanIcons)
+        .Field("inFavour", &EventModificationView::_inFavour)
         .Inject(&EventModificationView::Init);
 }
 
@@ -20,7 +21,10 @@ void EventModificationView::Show(const Votes::EventModifier& modifier, const Isl
     _modificationText->Localize(
         fmt::format("{}.{}.{}", event.LocId, modifier.TranslationId, EnumName(_session->Clan())));
     _voteImage->SetSprite(_images->GetImageForVote(modifier.VoteId));
-    UI::ShowOnly(_clanIcons, ClansInFavor(modifier.VoteId));
+    const std::vector<ClanType> inFavour = ClansInFavor(modifier.VoteId);
+    UI::ShowOnly(_clanIcons, inFavour);
+    // The villagers' votes have no badge, and a row of no badges would say nothing.
+    if (_inFavour) _inFavour->SetActive(std::ranges::any_of(inFavour, IsPlayable));
 }
 
 void EventModificationView::Init(const Network::LocalSession& session,

@@ -26,6 +26,8 @@ private:
     Ref<LocalizeThis> _modificationTitle, _eventTitle, _modificationText;
     Ref<Image> _voteImage;
     UI::ClanObjects _clanIcons;
+    /// What holds the icons, hidden when no clan was in favour.
+    Ref<SceneObject> _inFavour;
 
     const Network::LocalSession* _session = nullptr;
     const Votes::VoteSubjectContainer* _subjects = nullptr;
