@@ -8,6 +8,8 @@ namespace Vornhal {
 namespace {
 
 constexpr float SMALLEST_CONTROL_PIXELS = 44;
+/// Words of 22 units on the smallest screen, where a unit is two thirds of a pixel.
+constexpr float SMALLEST_WORDS_PIXELS = 14.5f;
 constexpr float TOLERANCE = 0.75f;
 
 bool IsCut(Box& box, const Placement& placement) {
@@ -38,6 +40,8 @@ std::vector<std::string> FindLayoutFaults(Ui& ui) {
         if (text && text->IsEnabled() && !text->GetText().empty()) {
             if (text->Overflows()) {
                 report(*box, fmt::format("\"{}\" does not fit", text->GetText()));
+            } else if (text->FittedSize() * placement.PixelsPerUnit < SMALLEST_WORDS_PIXELS) {
+                report(*box, fmt::format("\"{}\" is too small to read", text->GetText()));
             } else if (IsCut(*box, placement) && !object.GetComponentInParent<TextInput>()) {
                 report(*box, fmt::format("\"{}\" is cut off", text->GetText()));
             }

@@ -130,9 +130,11 @@ TEST_F(Layout, FaultsAreFound) {
     Show(
         R"({name: Edge, components: [{Box: {anchor: Right, pivot: Center}}, {Text: {content: Hello}}]},
             {name: Tiny, components: [{Box: {size: 30}}, Button]},
+            {name: Small, components: [{Box: {anchor: Top}}, {Text: {content: Fine print, fontSize: 14}}]},
             {prefab: ui/row, name: Row, width: 50, children: [{prefab: ui/box, name: Wide, size: 80}]})");
     EXPECT_THAT(FindLayoutFaults(Use<Ui>()),
                 ElementsAre("/Edge: \"Hello\" is cut off", "/Tiny: too small to press",
+                            "/Small: \"Fine print\" is too small to read",
                             "/Row/Wide: sticks out of its parent"));
 }
 
