@@ -1,3 +1,4 @@
+#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/Ui.h"
 #include "Rules/Events/IslandEventCollection.h"
@@ -57,19 +58,48 @@ protected:
 
     void TourTheGlossary() {
         Visit("OpenGlossary");
+        const auto view = [] {
+            const Scene& menu = *Use<SceneManager>().Find("main-menu");
+            return menu.Root().GetComponentInChildren<Trivia::GlossaryView>();
+        };
         const auto show = [&](const Trivia::GlossaryEntry* entry) {
-            _host.Do([&] {
-                const Scene& menu = *Use<SceneManager>().Find("main-menu");
-                menu.Root().GetComponentInChildren<Trivia::GlossaryView>()->SetupWithEntry(entry);
-            });
+            _host.Do([&] { view()->SetupWithEntry(entry); });
         };
         show(nullptr);
         Inspect("a locked entry");
-        for (const auto& entry : _host.Find<Trivia::TriviaRepository>()->Entries()) {
+        auto& glossary = *_host.Find<Trivia::TriviaRepository>();
+        for (const auto& entry : glossary.Entries()) {
             show(&entry);
             Inspect(entry.Id, 0);
         }
         _table.Press(_host, "Glossary/Close");
+
+        // Every title in the list, one screenful after another.
+        _host.Do([&] { glossary.UnlockAll(); });
+        Visit("OpenGlossary");
+        // The list looks again which entries are locked whenever it is shown anew.
+        _host.Do([&] {
+            SceneObject& book = view()->Owner();
+            book.SetActive(false);
+            book.SetActive(true);
+        });
+        constexpr int SCREENFULS = 8;
+        for (int screenful = 0; screenful <= SCREENFULS; ++screenful) {
+            _host.Do([&] {
+                const Scene& menu = *Use<SceneManager>().Find("main-menu");
+                menu.Root()
+                    .FindAtAnyDepth("Index/Entries")
+                    ->RequireComponent<ScrollView>()
+                    .SetVerticalPosition(1 - float(screenful) / SCREENFULS);
+            });
+            Inspect(fmt::format("the titles, screenful {}", screenful), 0.1f);
+        }
+        _table.Press(_host, "Glossary/Close");
+        // Each event is new to the glossary again, and says so.
+        _host.Do([&] {
+            for (const auto& entry : glossary.Entries())
+                if (&entry != &glossary.Default()) Preferences::DeleteKey("unlock_" + entry.Id);
+        });
     }
 
     /// Shows each thing that can go wrong with a room in the lobby's own place for it.
