@@ -12,12 +12,12 @@ void LookAtCamera::Describe(Type<LookAtCamera>& type) {
 }
 
 void LookAtCamera::Enable() {
-    if (!_updates) _updates = _loop->Subscribe(this, &LookAtCamera::Turn, 0, Pausable::No);
+    if (_loop && !_updates) _updates = _loop->Subscribe(this, &LookAtCamera::Turn, 0, Pausable::No);
 }
 
-void LookAtCamera::Construct(UpdateLoopManager& loop, Camera& mainCamera) {
-    _loop = &loop;
-    _camera = mainCamera;
+void LookAtCamera::Construct(UpdateLoopManager* loop, Camera* mainCamera) {
+    _loop = loop;
+    if (mainCamera) _camera = *mainCamera;
 }
 
 void LookAtCamera::Start() {

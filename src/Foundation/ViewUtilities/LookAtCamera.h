@@ -14,7 +14,8 @@ public:
     void Disable() { _updates.Dispose(); }
 
 private:
-    void Construct(UpdateLoopManager& loop, Camera& mainCamera);
+    /// Either may be missing where the object is only shown, as in a preview.
+    void Construct(UpdateLoopManager* loop, Camera* mainCamera);
     void Start() override;
     void OnDestroy() override { Disable(); }
     void Turn();

@@ -45,5 +45,23 @@ TEST_F(LogSending, TheButtonWritesThePageAnewAndSharesIt) {
     EXPECT_THAT(page, Not(HasSubstr("toggle(3)")));
 }
 
+TEST_F(LogSending, ThePageKeepsOnlyTheLatestEntries) {
+    const std::filesystem::path file = fmt::format("{}long{}.html", testing::TempDir(), getpid());
+    HtmlLogOutput output(file);
+    for (std::size_t line = 0; line < HtmlLogOutput::MAX_ENTRIES + 2; ++line) {
+        output.Log({.Message = fmt::format("line {};", line), .Severity = LogSeverity::Info});
+    }
+    output.Flush();
+    std::string page;
+    std::getline(std::ifstream(file), page, '\0');
+    std::filesystem::remove(file);
+
+    EXPECT_THAT(page, Not(HasSubstr("line 1;")));
+    EXPECT_THAT(page, HasSubstr("line 2;"));
+    EXPECT_THAT(page, HasSubstr(fmt::format("line {};", HtmlLogOutput::MAX_ENTRIES + 1)));
+    EXPECT_THAT(page, HasSubstr(fmt::format("toggle({})", HtmlLogOutput::MAX_ENTRIES)));
+    EXPECT_THAT(page, Not(HasSubstr(fmt::format("toggle({})", HtmlLogOutput::MAX_ENTRIES + 1))));
+}
+
 } // namespace
 } // namespace Vornhal
