@@ -1,10 +1,12 @@
 #include "Engine/Ui/ScrollView.h"
+#include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/Ui.h"
 #include "Rules/Events/IslandEventCollection.h"
 #include "Screens/Events/EventModificationView.h"
 #include "Screens/Events/IslandEventView.h"
 #include "Screens/Glossary/GlossaryView.h"
+#include "Screens/Votes/VoteBars.h"
 #include "Screens/Votes/VoteDetailView.h"
 #include "Screens/Votes/VoteModifiersInfo.h"
 #include "Screens/Votes/VotesView.h"
@@ -154,6 +156,46 @@ protected:
         Inspect("the console's time");
     }
 
+    /// At either end the handle leaves the words "For" and "Against" free, and a finger beside the
+    /// slider spends what a finger on it would at the same height.
+    void PushTheFirstBar() {
+        SceneObject& bar =
+            *InGame<Votes::View::VotesView>(_host).Owner().Find("Subjects/Subject1/State/Spending");
+        const auto rectOf = [&](const char* path) {
+            return _host.Do([&] { return Box::Of(*bar.Find(path)).ScreenRect(); });
+        };
+        for (const int points : {100, -100}) {
+            _host.Do(
+                [&] { bar.RequireComponent<Votes::View::VoteBarSlider>().AssignPoints(points); });
+            const std::string where = fmt::format("a handle at {}", points);
+            Inspect(where, 0.1f);
+            const Rect handle = rectOf("Slider/Track/Travel/Handle");
+            for (const char* words : {"Slider/Track/For", "Slider/Track/Against"})
+                EXPECT_TRUE(handle.Intersection(rectOf(words)).IsEmpty())
+                    << where << " on " << words;
+        }
+
+        const auto& slider = bar.Find("Slider")->RequireComponent<Slider>();
+        const Vector2 nothing = _host.Do([&] { return slider.PointFor(0.5f); });
+        const Vector2 beside = _host.PressPoints("Subject1/State/Spending/TouchBar").front();
+        const auto pointsAfterTapping = [&](Vector2 place) {
+            _host.Tap(nothing);
+            _host.Tap(place);
+            _table.StepSeconds(0.2f);
+            return _host.Do([&] {
+                return bar.Find("Slider/Track/Travel/Handle/Points")
+                    ->RequireComponent<Text>()
+                    .GetText();
+            });
+        };
+        for (const float height : {0.1f, 0.3f, 0.7f, 0.95f}) {
+            const Vector2 on = _host.Do([&] { return slider.PointFor(height); });
+            const std::string points = pointsAfterTapping(on);
+            EXPECT_NE(points, "0") << height;
+            EXPECT_EQ(pointsAfterTapping({beside.x, on.y}), points) << height;
+        }
+    }
+
     void TourTheLargestVoting() {
         _table.UseConsole({"resource vertis 8", "godmode true", "votes 14"});
         Round(_table, 1).PlayToYear(0.3f);
@@ -166,6 +208,7 @@ protected:
         const Vector2 bar = _host.PressPoints("Spending/Slider").front();
         _host.Drag(bar, bar * Vector2(1, 1.2f));
         Inspect("the voting");
+        PushTheFirstBar();
         Visit("ShowLaws");
         _table.Press(_host, "CloseLaws");
         // Every law that the data has.
