@@ -6,6 +6,7 @@ void GameScoreUI::Describe(Type<GameScoreUI>& type) {
     type.Required("scoreBars", &GameScoreUI::_scoreBars)
         .Required("leaderImage", &GameScoreUI::_leaderImage)
         .Required("leaderBanner", &GameScoreUI::_leaderBanner)
+        .Required("gloomyFaces", &GameScoreUI::_gloomyFaces)
         .Inject(&GameScoreUI::Init);
 }
 
@@ -29,6 +30,8 @@ void GameScoreUI::OnEnable() {
     const ClanVisualSettings& looks = (*_clans)[_score->Clan];
     _leaderBanner->SetColor(looks.BackgroundColor);
     _leaderImage->SetSprite(looks.LeaderAvatar);
+    for (const auto& [clan, face] : _gloomyFaces)
+        face->SetActive(!_score->IsWin && clan == _score->Clan);
 }
 
 } // namespace Vornhal::UI

@@ -6,7 +6,8 @@
 
 namespace Vornhal::UI {
 
-/// The clans' final resources, from the highest to the lowest, with a crown on the winner.
+/// The clans' final resources, from the highest to the lowest, with a crown on the winner, beside
+/// the leader of the clan that won or lost the game.
 class GameScoreUI final : public Component {
 public:
     static void Describe(Type<GameScoreUI>& type);
@@ -19,6 +20,8 @@ private:
     std::vector<Ref<IslandResources::ScoreScreenResourceBarView>> _scoreBars;
     Ref<Image> _leaderImage;
     Ref<Graphic> _leaderBanner;
+    /// Each lies over its leader's smile, for the clan that lost the game.
+    std::map<ClanType, Ref<SceneObject>> _gloomyFaces;
     const GameScore* _score = nullptr;
     const ClanVisualSettingsRepository* _clans = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "Engine/Ui/Panel.h"
+#include "Engine/Ui/Ui.h"
 #include "Network/GameTime/IslandTimeCounter.h"
 #include "Rules/Votes/VotesEntity.h"
 #include "Support/App/TestTable.h"
@@ -11,8 +13,31 @@ namespace {
 
 using testing::IsEmpty;
 
+/// The leaders' faces that a device shows: "tellis" smiles, and "gloom/tellis" lies over that.
+std::set<std::string> LeadersShown(Device& device) {
+    return device.Do([] {
+        std::set<std::string> faces;
+        for (const Ui::Shown& shown : Use<Ui>().ShownBoxes()) {
+            const Image* image = shown.Item->Owner().GetComponent<Image>();
+            if (!image || !image->GetSprite()) continue;
+            const std::string file = std::filesystem::path(image->GetSprite().File())
+                                         .replace_extension()
+                                         .generic_string();
+            if (const auto at = file.rfind("/leaders/"); at != std::string::npos)
+                faces.insert(file.substr(at + std::string_view("/leaders/").size()));
+        }
+        return faces;
+    });
+}
+
+struct Ending {
+    Report Played;
+    /// On the host's score card beside the history.
+    std::set<std::string> Leaders;
+};
+
 /// Every device goes from the splash through a voting and the history back to the main menu.
-Report PlayUntilEndedBy(const std::string& line) {
+Ending PlayUntilEndedBy(const std::string& line) {
     Options options;
     options.Players = 5;
     options.Spectators = 1;
@@ -24,25 +49,29 @@ Report PlayUntilEndedBy(const std::string& line) {
                 testing::Not(IsEmpty()));
 
     table.UseConsole({line});
+    round.PlayUntil([&] { return table.Host().CanPress("History/ShowTable"); });
+    std::set<std::string> leaders = LeadersShown(table.Host());
     const Report report = round.Finish();
     EXPECT_THAT(report.Errors, IsEmpty());
     EXPECT_THAT(report.Mismatches, IsEmpty());
     EXPECT_EQ(report.Votings, 1);
-    return report;
+    return {report, std::move(leaders)};
 }
 
 TEST(WholeGame, FivePlayersAndASpectatorWin) {
-    const auto score = PlayUntilEndedBy("WIN Tellis").Score;
-    ASSERT_TRUE(score);
-    EXPECT_TRUE(score->IsWin);
-    EXPECT_EQ(score->Clan, ClanType::Tellis);
+    const Ending ending = PlayUntilEndedBy("WIN Tellis");
+    ASSERT_TRUE(ending.Played.Score);
+    EXPECT_TRUE(ending.Played.Score->IsWin);
+    EXPECT_EQ(ending.Played.Score->Clan, ClanType::Tellis);
+    EXPECT_THAT(ending.Leaders, testing::ElementsAre("tellis"));
 }
 
 TEST(WholeGame, FivePlayersAndASpectatorLose) {
-    const auto score = PlayUntilEndedBy("lose globos").Score;
-    ASSERT_TRUE(score);
-    EXPECT_FALSE(score->IsWin);
-    EXPECT_EQ(score->Clan, ClanType::Globos);
+    const Ending ending = PlayUntilEndedBy("lose globos");
+    ASSERT_TRUE(ending.Played.Score);
+    EXPECT_FALSE(ending.Played.Score->IsWin);
+    EXPECT_EQ(ending.Played.Score->Clan, ClanType::Globos);
+    EXPECT_THAT(ending.Leaders, testing::ElementsAre("globos", "gloom/globos"));
 }
 
 /// Five players and a spectator, by pointer alone: helpful ones win, and idle ones lose.
