@@ -109,6 +109,7 @@ void NavMeshAgent::JoinCrowd() {
     _surface->_agents.Add(*this);
     Owner().SetPosition(spot->Point);
     _placedAt = Owner().Position();
+    _crowdPosition = Vector3(std::numeric_limits<float>::quiet_NaN());
 }
 
 void NavMeshAgent::LeaveCrowd() {
@@ -143,8 +144,12 @@ bool NavMeshAgent::PrepareToMove() {
 
 void NavMeshAgent::FollowCrowd() {
     const dtCrowdAgent& agent = InCrowd();
-    Owner().SetPosition(glm::make_vec3(agent.npos));
-    _placedAt = Owner().Position();
+    // Most of a crowd stands still, and placing an object in its parent's space is not free.
+    if (const Vector3 position = glm::make_vec3(agent.npos); position != _crowdPosition) {
+        _crowdPosition = position;
+        Owner().SetPosition(position);
+        _placedAt = Owner().Position();
+    }
     if (!HasPath() || IsStopped) return;
 
     const Vector3 heading(agent.vel[0], 0, agent.vel[2]);

@@ -54,6 +54,8 @@ private:
     int _index = -1;
     /// Where the crowd last put the object. If it is elsewhere, the game has moved it.
     Vector3 _placedAt{0};
+    /// The crowd's own position for the agent when it last put the object there.
+    Vector3 _crowdPosition{0};
 };
 
 } // namespace Vornhal

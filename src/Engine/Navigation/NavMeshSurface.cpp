@@ -2,8 +2,11 @@
 
 #include <DetourCrowd.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Meshes/ISurface.h"
+#include "Engine/Navigation/CrowdStep.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 
 namespace Vornhal {
@@ -76,6 +79,16 @@ dtCrowd& NavMeshSurface::Crowd() {
     avoidance.adaptiveDepth = 2;
     avoidance.horizTime = 1;
     _crowd->setObstacleAvoidanceParams(0, &avoidance);
+
+    _step = std::make_shared<CrowdStep>(*_crowd, [this](int index) {
+        dtCrowdAgent& agent = *_crowd->getEditableAgent(index);
+        const auto corridor =
+            FindCorridor({agent.corridor.getFirstPoly(), glm::make_vec3(agent.npos)},
+                         {agent.targetRef, glm::make_vec3(agent.targetPos)});
+        if (corridor.empty()) return;
+        agent.corridor.setCorridor(agent.targetPos, corridor.data(), std::ssize(corridor));
+        agent.boundary.reset();
+    });
     return *_crowd;
 }
 
@@ -120,7 +133,7 @@ void NavMeshSurface::MoveCrowd() {
     bool isAnyWalking = false;
     _agents.ForEach([&](NavMeshAgent& agent) { isAnyWalking |= agent.PrepareToMove(); });
     if (!isAnyWalking || Time::Delta() <= 0) return;
-    _crowd->update(Time::Delta(), nullptr);
+    _step->Run(Time::Delta());
     _agents.ForEach([](NavMeshAgent& agent) { agent.FollowCrowd(); });
 }
 

@@ -10,6 +10,7 @@ class dtCrowd;
 
 namespace Vornhal {
 
+class CrowdStep;
 class NavMeshAgent;
 
 /// The ground that a device's agents walk on, and their crowd. The mesh is baked from the scene
@@ -52,6 +53,7 @@ private:
     NavMeshSettings _settings;
     std::shared_ptr<dtNavMesh> _mesh;
     std::shared_ptr<dtCrowd> _crowd;
+    std::shared_ptr<CrowdStep> _step;
     Roster<NavMeshAgent> _agents;
     Subscription _frames;
 };
