@@ -36,7 +36,10 @@ void main() {
     vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * normal.y) * (1.0 + 0.1 * min(facing, 0.0));
     float sun = max(facing, 0.0);
     // A little glow only evens out the shading, and fades with the day; a full one is a lamp.
-    vec3 shine = mix(uDaylight, vec3(1.0), pow(glow, 8.0));
+    // The eighth power by squaring: a software rasteriser spends far longer on pow().
+    float glow2 = glow * glow;
+    float glow4 = glow2 * glow2;
+    vec3 shine = mix(uDaylight, vec3(1.0), glow4 * glow4);
     vInShade = vec4(paint * mix(ambient, shine, glow), color.a);
     vFromSun = paint * uSunColor * sun * (1.45 - 0.45 * sun) * (1.0 - glow);
 

@@ -71,6 +71,9 @@ void FramePainter::PaintWorld(const FrameView& view, const Camera& camera,
     Gl::Clear({Rgb(horizon) * view.Sun.Daylight, 1});
     DrawOpaqueMeshes(view, _shadows, meshes);
     if (Sea* sea = Sea::Current()) _sea.Draw(view, _shadows, *sea, horizon);
+    // The most pixels are now waiting. A software rasteriser fills them on its other threads while
+    // this one goes on with the sky, the billboards and the interface.
+    Gl::Flush();
     if (sky) {
         const FlatList dome = Billboards::SkyDome(view, *sky, 0.9f * camera.FarPlane());
         _flat.Draw(dome, view.WorldToClip, {.DepthMode = Depth::Test});
