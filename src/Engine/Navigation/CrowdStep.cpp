@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -18,19 +19,13 @@ constexpr int COLLISION_ITERATIONS = 4;
 constexpr float COLLISION_RESOLVE_FACTOR = 0.7f;
 constexpr int MOST_CIRCLES = 6;
 constexpr int MOST_SEGMENTS = 8;
-
 bool HasTarget(const dtCrowdAgent& agent) {
     return agent.targetState != DT_CROWDAGENT_TARGET_NONE &&
            agent.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
 }
 
-/// Rows of one column follow each other in order, so three neighbouring cells are one run.
-std::int64_t CellKey(std::int64_t column, std::int64_t row) {
-    return column * (std::int64_t(1) << 32) + row;
-}
-
-std::int64_t CellIndex(float coordinate, float size) {
-    return static_cast<std::int64_t>(std::floor(coordinate / size));
+std::int32_t CellIndex(float coordinate, float size) {
+    return static_cast<std::int32_t>(std::floor(coordinate / size));
 }
 
 /// Keeps the nearest, the nearer first, as the crowd does. `distance` is squared.
@@ -74,15 +69,18 @@ CrowdStep::CrowdStep(dtCrowd& crowd, std::function<void(int)> replan)
       _replan(std::move(replan)),
       _avoidance(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleAvoidanceQuery) {
     _avoidance->init(MOST_CIRCLES, MOST_SEGMENTS);
+    // The crowd keeps its agents in one place for as long as it lives.
+    for (int i = 0; i < crowd.getAgentCount(); ++i) _agents.push_back(crowd.getEditableAgent(i));
+    _settled.resize(_agents.size());
+    _bodyOf.resize(_agents.size());
 }
 
 CrowdStep::~CrowdStep() = default;
 
 void CrowdStep::Run(float delta) {
-    _settled.resize(_crowd.getAgentCount());
     _walkers.clear();
-    for (int i = 0; i < _crowd.getAgentCount(); ++i) {
-        const dtCrowdAgent& agent = *_crowd.getAgent(i);
+    for (int i = 0; i < std::ssize(_agents); ++i) {
+        const dtCrowdAgent& agent = Agent(i);
         if (agent.active && agent.state == DT_CROWDAGENT_STATE_WALKING) _walkers.push_back(i);
     }
     ReplanCutShortPaths(delta);
@@ -96,7 +94,7 @@ void CrowdStep::Run(float delta) {
 
 void CrowdStep::ReplanCutShortPaths(float delta) {
     for (const int index : _walkers) {
-        dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
+        dtCrowdAgent& agent = Agent(index);
         agent.targetReplanTime += delta;
         const dtPathCorridor& corridor = agent.corridor;
         if (agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
@@ -110,51 +108,70 @@ void CrowdStep::ReplanCutShortPaths(float delta) {
 }
 
 void CrowdStep::FindNeighbours() {
-    _cellSize = std::numeric_limits<float>::min();
+    float cellSize = std::numeric_limits<float>::min();
+    for (const int index : _walkers) {
+        cellSize = std::max(cellSize, Agent(index).params.collisionQueryRange);
+    }
     _grid.clear();
     for (const int index : _walkers) {
-        const dtCrowdAgent& agent = *_crowd.getAgent(index);
-        _cellSize = std::max(_cellSize, agent.params.collisionQueryRange);
-    }
-    for (const int index : _walkers) {
-        const float* at = _crowd.getAgent(index)->npos;
-        _grid.push_back({CellKey(CellIndex(at[0], _cellSize), CellIndex(at[2], _cellSize)), index});
-    }
-    std::ranges::sort(_grid);
+        dtCrowdAgent& agent = Agent(index);
+        const float* at = agent.npos;
+        _grid.push_back({CellIndex(at[0], cellSize),
+                         CellIndex(at[2], cellSize),
+                         index,
+                         {at[0], at[1], at[2]},
+                         agent.params.height,
+                         agent.params.collisionQueryRange});
 
-    for (const int index : _walkers) {
-        dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
-        const float range = agent.params.collisionQueryRange;
         // The walls near it are gathered again once it has gone a little way.
+        const float range = agent.params.collisionQueryRange;
         if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) > dtSqr(range * 0.25f)) {
             agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, range, &_query,
                                   _crowd.getFilter(agent.params.queryFilterType));
         }
-
         agent.nneis = 0;
-        const std::int64_t column = CellIndex(agent.npos[0], _cellSize);
-        const std::int64_t row = CellIndex(agent.npos[2], _cellSize);
-        for (std::int64_t nearColumn = column - 1; nearColumn <= column + 1; ++nearColumn) {
-            const std::int64_t last = CellKey(nearColumn, row + 1);
-            auto other = std::ranges::lower_bound(_grid, Placed{CellKey(nearColumn, row - 1), 0});
-            for (; other != _grid.end() && other->Cell <= last; ++other) {
-                if (other->Index == index) continue;
-                const dtCrowdAgent& neighbour = *_crowd.getAgent(other->Index);
-                float difference[3];
-                dtVsub(difference, agent.npos, neighbour.npos);
-                if (std::abs(difference[1]) >= (agent.params.height + neighbour.params.height) / 2)
-                    continue;
-                difference[1] = 0;
-                const float distance = dtVlenSqr(difference);
-                if (distance <= dtSqr(range)) AddNeighbour(agent, other->Index, distance);
-            }
-        }
     }
+    std::sort(_grid.begin(), _grid.end());
+
+    // Each pair is met once: in one cell, or in a cell and the next one up or to the right.
+    for (auto cell = _grid.begin(); cell != _grid.end();) {
+        const std::int32_t column = cell->Column, row = cell->Row;
+        auto cellEnd = cell;
+        while (cellEnd != _grid.end() && cellEnd->Column == column && cellEnd->Row == row) {
+            ++cellEnd;
+        }
+        auto aboveEnd = cellEnd;
+        while (aboveEnd != _grid.end() && aboveEnd->Column == column && aboveEnd->Row == row + 1) {
+            ++aboveEnd;
+        }
+        const auto right =
+            std::lower_bound(aboveEnd, _grid.end(), Placed{column + 1, row - 1, INT_MIN, {}, 0, 0});
+        auto rightEnd = right;
+        while (rightEnd != _grid.end() && rightEnd->Column == column + 1 &&
+               rightEnd->Row <= row + 1) {
+            ++rightEnd;
+        }
+        for (auto one = cell; one != cellEnd; ++one) {
+            for (auto other = one + 1; other != aboveEnd; ++other) MeetNeighbours(*one, *other);
+            for (auto other = right; other != rightEnd; ++other) MeetNeighbours(*one, *other);
+        }
+        cell = cellEnd;
+    }
+}
+
+void CrowdStep::MeetNeighbours(const Placed& one, const Placed& other) {
+    float difference[3];
+    dtVsub(difference, one.Position, other.Position);
+    if (std::abs(difference[1]) >= (one.Height + other.Height) / 2) return;
+    difference[1] = 0;
+    const float distance = dtVlenSqr(difference);
+    if (distance <= dtSqr(one.Range)) AddNeighbour(Agent(one.Index), other.Index, distance);
+    if (distance <= dtSqr(other.Range)) AddNeighbour(Agent(other.Index), one.Index, distance);
 }
 
 void CrowdStep::Steer() {
     for (const int index : _walkers) {
-        dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
+        dtCrowdAgent& agent = Agent(index);
         if (!HasTarget(agent)) continue;
         // An agent that may not move wants to stand, wherever its path goes.
         if (agent.params.maxSpeed <= 0) {
@@ -190,14 +207,14 @@ void CrowdStep::Steer() {
 
 void CrowdStep::PlanVelocities() {
     for (const int index : _walkers) {
-        dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
+        dtCrowdAgent& agent = Agent(index);
         if (!(agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) {
             dtVcopy(agent.nvel, agent.dvel);
             continue;
         }
         _avoidance->reset();
         for (int i = 0; i < agent.nneis; ++i) {
-            const dtCrowdAgent& neighbour = *_crowd.getAgent(agent.neis[i].idx);
+            const dtCrowdAgent& neighbour = Agent(agent.neis[i].idx);
             _avoidance->addCircle(neighbour.npos, neighbour.params.radius, neighbour.vel,
                                   neighbour.dvel);
         }
@@ -214,7 +231,7 @@ void CrowdStep::PlanVelocities() {
 
 void CrowdStep::Move(float delta) {
     for (const int index : _walkers) {
-        dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
+        dtCrowdAgent& agent = Agent(index);
         // The velocity follows the wanted one no faster than the agent can speed up.
         const float mostChange = agent.params.maxAcceleration * delta;
         float change[3];
@@ -232,49 +249,68 @@ void CrowdStep::Move(float delta) {
 }
 
 void CrowdStep::PushApart() {
+    // The pushes go round a few times, over a close copy of what they need.
+    _bodies.clear();
+    _touches.clear();
+    for (const int index : _walkers) {
+        const dtCrowdAgent& agent = Agent(index);
+        _bodyOf[index] = static_cast<int>(_bodies.size());
+        _bodies.push_back({agent.npos[0], agent.npos[2], agent.params.radius, agent.dvel[0],
+                           agent.dvel[2], 0, 0, index, static_cast<int>(_touches.size()),
+                           agent.nneis});
+        for (int i = 0; i < agent.nneis; ++i) _touches.push_back(agent.neis[i].idx);
+    }
+    for (int& touch : _touches) touch = _bodyOf[touch];
+
     for (int iteration = 0; iteration < COLLISION_ITERATIONS; ++iteration) {
-        for (const int index : _walkers) {
-            dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
-            if (agent.nneis == 0) continue;
-            dtVset(agent.disp, 0, 0, 0);
+        for (Body& body : _bodies) {
+            if (body.Touches == 0) continue;
+            body.PushX = body.PushZ = 0;
             float weight = 0;
-            for (int i = 0; i < agent.nneis; ++i) {
-                const int other = agent.neis[i].idx;
-                const dtCrowdAgent& neighbour = *_crowd.getAgent(other);
-                float away[3];
-                dtVsub(away, agent.npos, neighbour.npos);
-                away[1] = 0;
-                const float reach = agent.params.radius + neighbour.params.radius;
-                float distance = dtVlenSqr(away);
+            for (int i = body.FirstTouch; i < body.FirstTouch + body.Touches; ++i) {
+                const Body& other = _bodies[_touches[i]];
+                float awayX = body.X - other.X, awayZ = body.Z - other.Z;
+                const float reach = body.Radius + other.Radius;
+                float distance = awayX * awayX + awayZ * awayZ;
                 if (distance > dtSqr(reach)) continue;
                 distance = std::sqrt(distance);
                 float push = 0;
                 if (distance < 0.0001f) {
                     // One on top of the other: they part to either side.
-                    if (index > other) {
-                        dtVset(away, -agent.dvel[2], 0, agent.dvel[0]);
-                    } else {
-                        dtVset(away, agent.dvel[2], 0, -agent.dvel[0]);
-                    }
+                    const bool isLater = body.Index > other.Index;
+                    awayX = isLater ? -body.WantZ : body.WantZ;
+                    awayZ = isLater ? body.WantX : -body.WantX;
                     push = 0.01f;
                 } else {
                     push = (1 / distance) * ((reach - distance) * 0.5f) * COLLISION_RESOLVE_FACTOR;
                 }
-                dtVmad(agent.disp, agent.disp, away, push);
+                body.PushX += awayX * push;
+                body.PushZ += awayZ * push;
                 weight += 1;
             }
-            if (weight > 0.0001f) dtVscale(agent.disp, agent.disp, 1 / weight);
+            if (weight > 0.0001f) {
+                const float share = 1 / weight;
+                body.PushX *= share;
+                body.PushZ *= share;
+            }
         }
-        for (const int index : _walkers) {
-            dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
-            if (agent.nneis > 0) dtVadd(agent.npos, agent.npos, agent.disp);
+        for (Body& body : _bodies) {
+            if (body.Touches == 0) continue;
+            body.X += body.PushX;
+            body.Z += body.PushZ;
         }
+    }
+    for (const Body& body : _bodies) {
+        if (body.Touches == 0) continue;
+        dtCrowdAgent& agent = Agent(body.Index);
+        agent.npos[0] = body.X;
+        agent.npos[2] = body.Z;
     }
 }
 
 void CrowdStep::KeepOnMesh() {
     for (const int index : _walkers) {
-        dtCrowdAgent& agent = *_crowd.getEditableAgent(index);
+        dtCrowdAgent& agent = Agent(index);
         dtPathCorridor& corridor = agent.corridor;
         // Where the mesh has put it before, it would put it again.
         Settled& settled = _settled[index];

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class dtCrowd;
@@ -16,8 +17,9 @@ namespace Vornhal {
 /// Moves a crowd's agents on by one frame, as the crowd's own update does for agents that walk to
 /// targets over a mesh that never changes. It leaves out what such agents cannot need: checks that
 /// the mesh is still there, paths searched for in slices, links off the mesh, and every query for
-/// an agent that stands where nobody pushes it. Neighbours are found through a grid of cells as
-/// wide as their range, so that a dense crowd costs no more a neighbour than a sparse one.
+/// an agent that stands where nobody pushes it. Neighbours are found in a grid of cells as wide as
+/// their range, each pair once, so that a dense crowd costs little more a neighbour than a sparse
+/// one.
 class CrowdStep {
 public:
     /// `replan` gives an agent, by its index, a whole new corridor to its target.
@@ -29,10 +31,18 @@ public:
     void Run(float delta);
 
 private:
+    /// An agent in the grid, with what telling its neighbours needs.
     struct Placed {
-        std::int64_t Cell;
+        std::int32_t Column;
+        std::int32_t Row;
         int Index;
-        auto operator<=>(const Placed&) const = default;
+        float Position[3];
+        float Height;
+        float Range;
+
+        bool operator<(const Placed& other) const {
+            return std::tie(Column, Row, Index) < std::tie(other.Column, other.Row, other.Index);
+        }
     };
 
     /// Where the mesh last put an agent. Put there again, it stays.
@@ -41,8 +51,18 @@ private:
         unsigned Polygon = 0;
     };
 
+    /// An agent as its neighbours push it: its place, size and wanted velocity on the ground.
+    struct Body {
+        float X, Z, Radius, WantX, WantZ;
+        float PushX, PushZ;
+        int Index;
+        int FirstTouch, Touches;
+    };
+
+    dtCrowdAgent& Agent(int index) const { return *_agents[index]; }
     void ReplanCutShortPaths(float delta);
     void FindNeighbours();
+    void MeetNeighbours(const Placed& one, const Placed& other);
     void Steer();
     void PlanVelocities();
     void Move(float delta);
@@ -53,12 +73,17 @@ private:
     dtNavMeshQuery& _query;
     std::function<void(int)> _replan;
     std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> _avoidance;
+    /// Every place for an agent, by its index.
+    std::vector<dtCrowdAgent*> _agents;
     /// Indices of the agents that take part, in the crowd's order.
     std::vector<int> _walkers;
     std::vector<Placed> _grid;
     /// By the index of the agent.
     std::vector<Settled> _settled;
-    float _cellSize = 1;
+    std::vector<Body> _bodies;
+    /// The neighbours of each body, as indices of bodies.
+    std::vector<int> _touches;
+    std::vector<int> _bodyOf;
 };
 
 } // namespace Vornhal
