@@ -19,6 +19,10 @@ constexpr int COLLISION_ITERATIONS = 4;
 constexpr float COLLISION_RESOLVE_FACTOR = 0.7f;
 constexpr int MOST_CIRCLES = 6;
 constexpr int MOST_SEGMENTS = 8;
+/// An agent chooses its way round the others at most this often. At walking pace that is plenty,
+/// and it halves the dearest part of a crowd's frame.
+constexpr float SHORTEST_PLANNING_INTERVAL = 1 / 30.f;
+
 bool HasTarget(const dtCrowdAgent& agent) {
     return agent.targetState != DT_CROWDAGENT_TARGET_NONE &&
            agent.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
@@ -72,6 +76,7 @@ CrowdStep::CrowdStep(dtCrowd& crowd, std::function<void(int)> replan)
     // The crowd keeps its agents in one place for as long as it lives.
     for (int i = 0; i < crowd.getAgentCount(); ++i) _agents.push_back(crowd.getEditableAgent(i));
     _settled.resize(_agents.size());
+    _plans.resize(_agents.size());
     _bodyOf.resize(_agents.size());
 }
 
@@ -86,7 +91,7 @@ void CrowdStep::Run(float delta) {
     ReplanCutShortPaths(delta);
     FindNeighbours();
     Steer();
-    PlanVelocities();
+    PlanVelocities(delta);
     Move(delta);
     PushApart();
     KeepOnMesh();
@@ -184,8 +189,12 @@ void CrowdStep::Steer() {
         agent.ncorners =
             agent.corridor.findCorners(agent.cornerVerts, agent.cornerFlags, agent.cornerPolys,
                                        DT_CROWDAGENT_MAX_CORNERS, &_query, filter);
-        // If the corner after the next is in sight, the way cuts across to it.
-        if ((agent.params.updateFlags & DT_CROWD_OPTIMIZE_VIS) && agent.ncorners > 0) {
+        // If the corner after the next is in sight, the way cuts across to it. When the end is the
+        // only corner in sight, the way to it is straight already.
+        const bool isEndInSight =
+            agent.ncorners == 1 && (agent.cornerFlags[0] & DT_STRAIGHTPATH_END);
+        if ((agent.params.updateFlags & DT_CROWD_OPTIMIZE_VIS) && agent.ncorners > 0 &&
+            !isEndInSight) {
             const float* next = &agent.cornerVerts[std::min(1, agent.ncorners - 1) * 3];
             agent.corridor.optimizePathVisibility(next, agent.params.pathOptimizationRange, &_query,
                                                   filter);
@@ -205,13 +214,26 @@ void CrowdStep::Steer() {
     }
 }
 
-void CrowdStep::PlanVelocities() {
+void CrowdStep::PlanVelocities(float delta) {
     for (const int index : _walkers) {
         dtCrowdAgent& agent = Agent(index);
+        Plan& plan = _plans[index];
         if (!(agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) {
+            plan.WasAvoiding = false;
             dtVcopy(agent.nvel, agent.dvel);
             continue;
         }
+        // Between plans it keeps to the last, no faster than it may now go.
+        plan.Age += delta;
+        if (plan.WasAvoiding && plan.Age + delta / 2 < SHORTEST_PLANNING_INTERVAL) {
+            const float speed = dtVlen(agent.nvel);
+            if (speed > agent.desiredSpeed) {
+                dtVscale(agent.nvel, agent.nvel, agent.desiredSpeed / speed);
+            }
+            continue;
+        }
+        plan = {0, true};
+
         _avoidance->reset();
         for (int i = 0; i < agent.nneis; ++i) {
             const dtCrowdAgent& neighbour = Agent(agent.neis[i].idx);

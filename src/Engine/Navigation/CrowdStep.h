@@ -19,7 +19,7 @@ namespace Vornhal {
 /// the mesh is still there, paths searched for in slices, links off the mesh, and every query for
 /// an agent that stands where nobody pushes it. Neighbours are found in a grid of cells as wide as
 /// their range, each pair once, so that a dense crowd costs little more a neighbour than a sparse
-/// one.
+/// one. And an agent chooses its way round the others afresh at most 30 times a second.
 class CrowdStep {
 public:
     /// `replan` gives an agent, by its index, a whole new corridor to its target.
@@ -51,6 +51,12 @@ private:
         unsigned Polygon = 0;
     };
 
+    /// When an agent last chose its way round the others.
+    struct Plan {
+        float Age = 0;
+        bool WasAvoiding = false;
+    };
+
     /// An agent as its neighbours push it: its place, size and wanted velocity on the ground.
     struct Body {
         float X, Z, Radius, WantX, WantZ;
@@ -64,7 +70,7 @@ private:
     void FindNeighbours();
     void MeetNeighbours(const Placed& one, const Placed& other);
     void Steer();
-    void PlanVelocities();
+    void PlanVelocities(float delta);
     void Move(float delta);
     void PushApart();
     void KeepOnMesh();
@@ -80,6 +86,7 @@ private:
     std::vector<Placed> _grid;
     /// By the index of the agent.
     std::vector<Settled> _settled;
+    std::vector<Plan> _plans;
     std::vector<Body> _bodies;
     /// The neighbours of each body, as indices of bodies.
     std::vector<int> _touches;
