@@ -17,8 +17,6 @@ constexpr int CHECK_LOOKAHEAD = 10;
 constexpr float TARGET_REPLAN_DELAY = 1;
 constexpr int COLLISION_ITERATIONS = 4;
 constexpr float COLLISION_RESOLVE_FACTOR = 0.7f;
-constexpr int MOST_CIRCLES = 6;
-constexpr int MOST_SEGMENTS = 8;
 /// An agent chooses its way round the others at most this often. At walking pace that is plenty,
 /// and it halves the dearest part of a crowd's frame.
 constexpr float SHORTEST_PLANNING_INTERVAL = 1 / 30.f;
@@ -70,9 +68,7 @@ CrowdStep::CrowdStep(dtCrowd& crowd, std::function<void(int)> replan)
     : _crowd(crowd),
       // The crowd's own query: the crowd, too, uses it for changes of its own.
       _query(*const_cast<dtNavMeshQuery*>(crowd.getNavMeshQuery())),
-      _replan(std::move(replan)),
-      _avoidance(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleAvoidanceQuery) {
-    _avoidance->init(MOST_CIRCLES, MOST_SEGMENTS);
+      _replan(std::move(replan)) {
     // The crowd keeps its agents in one place for as long as it lives.
     for (int i = 0; i < crowd.getAgentCount(); ++i) _agents.push_back(crowd.getEditableAgent(i));
     _settled.resize(_agents.size());
@@ -234,20 +230,19 @@ void CrowdStep::PlanVelocities(float delta) {
         }
         plan = {0, true};
 
-        _avoidance->reset();
+        _sampler.Reset();
         for (int i = 0; i < agent.nneis; ++i) {
             const dtCrowdAgent& neighbour = Agent(agent.neis[i].idx);
-            _avoidance->addCircle(neighbour.npos, neighbour.params.radius, neighbour.vel,
-                                  neighbour.dvel);
+            _sampler.AddCircle(neighbour.npos, neighbour.params.radius, neighbour.vel,
+                               neighbour.dvel);
         }
         for (int i = 0; i < agent.boundary.getSegmentCount(); ++i) {
             const float* wall = agent.boundary.getSegment(i);
-            if (dtTriArea2D(agent.npos, wall, wall + 3) >= 0)
-                _avoidance->addSegment(wall, wall + 3);
+            if (dtTriArea2D(agent.npos, wall, wall + 3) >= 0) _sampler.AddSegment(wall, wall + 3);
         }
-        _avoidance->sampleVelocityAdaptive(
-            agent.npos, agent.params.radius, agent.desiredSpeed, agent.vel, agent.dvel, agent.nvel,
-            _crowd.getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType), nullptr);
+        _sampler.Sample(agent.npos, agent.params.radius, agent.desiredSpeed, agent.vel, agent.dvel,
+                        agent.nvel,
+                        *_crowd.getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType));
     }
 }
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <tuple>
 #include <vector>
 
+#include "Engine/Navigation/AvoidanceSampler.h"
+
 class dtCrowd;
 class dtNavMeshQuery;
-class dtObstacleAvoidanceQuery;
 struct dtCrowdAgent;
 
 namespace Vornhal {
@@ -78,7 +78,6 @@ private:
     dtCrowd& _crowd;
     dtNavMeshQuery& _query;
     std::function<void(int)> _replan;
-    std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> _avoidance;
     /// Every place for an agent, by its index.
     std::vector<dtCrowdAgent*> _agents;
     /// Indices of the agents that take part, in the crowd's order.
@@ -87,6 +86,7 @@ private:
     /// By the index of the agent.
     std::vector<Settled> _settled;
     std::vector<Plan> _plans;
+    AvoidanceSampler _sampler;
     std::vector<Body> _bodies;
     /// The neighbours of each body, as indices of bodies.
     std::vector<int> _touches;

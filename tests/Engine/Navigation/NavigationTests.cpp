@@ -84,5 +84,45 @@ TEST_F(Navigation, TheSeaAndWhatCannotBeReachedAreNotOnTheMesh) {
     EXPECT_FALSE(_west->SetDestination({0, 0, 0}));
 }
 
+/// Two rows that swap sides, through each other: nobody walks through another, and all arrive.
+TEST(Crowd, TwoRowsPassThroughEachOtherAndArrive) {
+    constexpr int EACH_ROW = 12;
+    TestRuntime runtime;
+    Use<TypeRegistry>().Add<Slab, NavMeshSurface, NavMeshAgent>();
+    std::string scene = R"(
+        children:
+          - components: [NavMeshSurface: { ground: Ground }]
+          - { name: Ground, scale: 24, components: [Slab] })";
+    for (int i = 0; i < 2 * EACH_ROW; ++i) {
+        scene +=
+            fmt::format("\n          - {{ position: [{}, 0, {}], components: [NavMeshAgent] }}",
+                        i % EACH_ROW - EACH_ROW / 2 + 0.5f, i < EACH_ROW ? -6 : 6);
+    }
+    auto agents = runtime.LoadScene(scene).Root().GetComponentsInChildren<NavMeshAgent>();
+    runtime.StepFrames(1);
+    std::vector<Vector3> targets;
+    for (NavMeshAgent* agent : agents) {
+        const Vector3 at = agent->Owner().Position();
+        targets.push_back({at.x, 0, -at.z});
+        ASSERT_TRUE(agent->SetDestination(targets.back()));
+    }
+
+    float closest = FLT_MAX;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        runtime.StepFrames(1);
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            for (std::size_t j = i + 1; j < agents.size(); ++j) {
+                const Vector3 gap = agents[i]->Owner().Position() - agents[j]->Owner().Position();
+                closest = std::min(closest, glm::length(Vector3(gap.x, 0, gap.z)));
+            }
+        }
+    }
+    EXPECT_GT(closest, 0.3f);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        const Vector3 at = agents[i]->Owner().Position();
+        EXPECT_LT(glm::length(Vector3(at.x - targets[i].x, 0, at.z - targets[i].z)), 0.1f) << i;
+    }
+}
+
 } // namespace
 } // namespace Vornhal
