@@ -16,7 +16,7 @@ using BitConverterExtended::GetBytes;
 using enum ClanType;
 
 ClanPtr ClanOf(int size, ClanType type = Admins) {
-    const auto clan = std::make_shared<ClanEntity>(type, ID::DEFAULT);
+    auto clan = std::make_shared<ClanEntity>(type, ID::DEFAULT);
     for (int i = 0; i < size; ++i)
         clan->Villagers().Add(std::make_shared<VillagerEntity>(type, ID::DEFAULT));
     return clan;
@@ -70,6 +70,7 @@ TEST(Distribution, LeavesNoTwoClansMoreThanOneApart) {
     };
     for (const auto& [before, after] : cases) {
         std::vector<ClanPtr> clans;
+        clans.reserve(5);
         for (int i = 0; i < 5; ++i) clans.push_back(ClanOf(before[i], ClanFromInt(i)));
         const PopulationDeltas deltas = DistributeEvenly(clans);
         for (int i = 0; i < 5; ++i) {

@@ -17,6 +17,7 @@ void MeasureFloor() {
     quad.AddPicture({}, Math::RIGHT, Math::UP, {0.2f, 0.5f, 0.8f, 1}, {});
 
     std::vector<double> samples;
+    samples.reserve(FRAMES);
     for (int frame = 0; frame < FRAMES; ++frame) {
         samples.push_back(MillisecondsOf([&] {
             screen.Bind();

@@ -48,7 +48,7 @@ bool Player::SpendVotePoints() {
     const std::vector<Vector2> bars = _device.PressPoints("Spending/Slider");
     if (bars.empty()) _barsMoved = 0;
     if (_barsMoved >= bars.size()) return false;
-    const Vector2 bar = bars[_barsMoved++];
+    const Vector2& bar = bars[_barsMoved++];
     _device.Drag(bar, bar + Vector2(0, bar.y * _dice.Range(LOWEST_VOTE, HIGHEST_VOTE)));
     return true;
 }

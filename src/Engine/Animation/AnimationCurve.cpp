@@ -49,6 +49,7 @@ Vector4 Keyframes::Sample(float time) const {
 
 AnimationCurve::AnimationCurve(const std::vector<Vector2>& points, Ease ease) {
     std::vector<Key> keys;
+    keys.reserve(points.size());
     for (const Vector2& point : points) keys.push_back({point.x, Vector4(point.y)});
     _keys = Keyframes(std::move(keys), ease, false);
 }

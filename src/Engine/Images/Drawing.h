@@ -4,7 +4,7 @@
 
 #include "Engine/Images/Bitmap.h"
 
-struct _cairo;
+struct _cairo; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace Vornhal {
 

@@ -112,7 +112,7 @@ Sprite Sprite::Find(const std::string& name) {
 
 Sprite Sprite::FromData(const DataNode& node, const ReadContext&) {
     if (node.IsNull()) return {};
-    if (const Sprite sprite = Find(node.Text())) return sprite;
+    if (Sprite sprite = Find(node.Text())) return sprite;
     node.Fail(fmt::format("there is no picture art/{}.svg", node.Text()));
 }
 

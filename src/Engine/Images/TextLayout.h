@@ -8,7 +8,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Images/Bitmap.h"
 
-struct _PangoLayout;
+struct _PangoLayout; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace Vornhal {
 

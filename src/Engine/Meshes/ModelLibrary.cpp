@@ -55,6 +55,8 @@ std::vector<std::string> ModelLibrary::List(std::string_view prefix) {
             path.substr(FOLDER.size(), path.size() - FOLDER.size() - EXTENSION.size());
         if (!file.starts_with(prefix)) continue;
         for (const auto& [part, lines] : File(file).Parts) {
+            // The second + appends to the temporary that the first made.
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             names.push_back(part.empty() ? file : file + '.' + part);
         }
     }

@@ -106,7 +106,7 @@ public:
         unsigned char* data = nullptr;
         int size = 0;
         Require(dtCreateNavMeshData(&params, &data, &size));
-        const auto mesh = std::make_shared<dtNavMesh>();
+        auto mesh = std::make_shared<dtNavMesh>();
         Require(dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)));
         return mesh;
     }

@@ -60,6 +60,11 @@ void SetFilter(GLenum filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void Enable(GLenum capability, bool isEnabled) {
     isEnabled ? glEnable(capability) : glDisable(capability);
 }
@@ -219,8 +224,7 @@ Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> attribut
                                                            : GL_UNSIGNED_BYTE;
         const bool isFraction = kind == Kind::SignedFraction || kind == Kind::Fraction;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, isFraction, stride,
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location++, count, type, isFraction, stride, BufferOffset(offset));
     }
 }
 
@@ -238,7 +242,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(_array);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
 void State::Apply() const {

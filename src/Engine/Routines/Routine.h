@@ -119,7 +119,8 @@ public:
         if constexpr (std::is_lvalue_reference_v<Step>) {
             return WaitWhile([&step] { return step.KeepWaiting(); });
         } else {
-            return WaitWhile([step = std::move(step)]() mutable { return step.KeepWaiting(); });
+            return WaitWhile(
+                [step = std::forward<Step>(step)]() mutable { return step.KeepWaiting(); });
         }
     }
 

@@ -10,7 +10,7 @@ void Component::SetEnabled(bool isEnabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    const RoutineHandle handle = Vornhal::StartRoutine(std::move(routine));
+    RoutineHandle handle = Vornhal::StartRoutine(std::move(routine));
     std::erase_if(_routines, [](const RoutineHandle& known) { return !known.IsRunning(); });
     _routines.push_back(handle);
     return handle;

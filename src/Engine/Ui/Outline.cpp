@@ -14,8 +14,8 @@ float Cross(Vector2 a, Vector2 b) {
 Outline LeftOf(const Outline& shape, Vector2 start, Vector2 direction) {
     Outline kept;
     for (std::size_t i = 0; i < shape.size(); ++i) {
-        const Vector2 from = shape[i];
-        const Vector2 to = shape[(i + 1) % shape.size()];
+        const Vector2& from = shape[i];
+        const Vector2& to = shape[(i + 1) % shape.size()];
         const float fromSide = Cross(direction, from - start);
         const float toSide = Cross(direction, to - start);
         if (fromSide >= 0) kept.push_back(from);

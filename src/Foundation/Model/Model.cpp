@@ -14,6 +14,7 @@ Model::Model(std::string_view typeId, int id)
 
 std::vector<std::string_view> Model::GetPropertyLabels() const {
     std::vector<std::string_view> labels;
+    labels.reserve(_replicated.size());
     for (const NamedProperty& property : _replicated) labels.push_back(property.Label);
     return labels;
 }

@@ -28,6 +28,8 @@ void ApplicationSceneMachine::LoadChildScene(const ScenePtr& scene) {
 }
 
 void ApplicationSceneMachine::UnloadChildScene(const ScenePtr& scene) {
+    // A copy, since the scene asked for may be the very pointer in the list that the erase drops.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const ScenePtr leaving = scene;
     if (std::erase(_childScenes, leaving) > 0) leaving->Unload();
 }

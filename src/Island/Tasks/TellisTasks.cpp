@@ -33,7 +33,7 @@ Routine FollowAndTellAStory::PlayAnimation(VillagerView& villager) {
 
 Ref<VillagerView> FollowAndTellAStory::TryPickTarget() const {
     for (int i = 0; i < TRIES_FOR_A_LISTENER && !_villagers.Entities().empty(); ++i) {
-        const Ref<VillagerView> view = ListUtils::PickRandom(_villagers.Entities());
+        Ref<VillagerView> view = ListUtils::PickRandom(_villagers.Entities());
         if (view->Clan() != ClanType::Tellis) return view;
     }
     return nullptr;

@@ -7,7 +7,7 @@ using Villagers::VillagerPtr;
 
 template <class Entity>
 std::shared_ptr<Entity> ModelBuilder::Publish(ClanType clan) {
-    const auto entity = _factory.Make<Entity>(ID::DEFAULT, clan);
+    auto entity = _factory.Make<Entity>(ID::DEFAULT, clan);
     _replicator.SignUpForReplication(entity);
     return entity;
 }
@@ -38,7 +38,7 @@ VillagerPtr ModelBuilder::CreateVillager(ClanType clanType) {
 }
 
 VillagerPtr ModelBuilder::CreateVillager(ClanEntity& clan) {
-    const auto villager = Publish<Villagers::VillagerEntity>(clan.GetClanType());
+    auto villager = Publish<Villagers::VillagerEntity>(clan.GetClanType());
     clan.Villagers().Add(villager);
     return villager;
 }

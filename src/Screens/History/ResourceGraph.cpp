@@ -33,6 +33,7 @@ void ResourceGraph::Build(const GameStatistics& statistics, const GameScore& sco
 void ResourceGraph::Paint(Painter& painter, const Rect& area) const {
     for (const Line& line : _lines) {
         std::vector<Vector2> points;
+        points.reserve(line.Points.size());
         for (const Vector2& point : line.Points) points.push_back(area.Min + point * area.Size());
         painter.Line(points, _linesWidth, line.Ink);
     }

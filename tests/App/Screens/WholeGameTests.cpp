@@ -51,11 +51,11 @@ Ending PlayUntilEndedBy(const std::string& line) {
     table.UseConsole({line});
     round.PlayUntil([&] { return table.Host().CanPress("History/ShowTable"); });
     std::set<std::string> leaders = LeadersShown(table.Host());
-    const Report report = round.Finish();
+    Report report = round.Finish();
     EXPECT_THAT(report.Errors, IsEmpty());
     EXPECT_THAT(report.Mismatches, IsEmpty());
     EXPECT_EQ(report.Votings, 1);
-    return {report, std::move(leaders)};
+    return {std::move(report), std::move(leaders)};
 }
 
 TEST(WholeGame, FivePlayersAndASpectatorWin) {

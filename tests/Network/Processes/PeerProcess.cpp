@@ -20,6 +20,7 @@ PeerProcess::PeerProcess(const std::string& networkNamespace) {
         words.insert(words.begin(), {"nsenter", "--net=/run/netns/" + networkNamespace});
     }
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

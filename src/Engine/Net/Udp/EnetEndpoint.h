@@ -6,9 +6,9 @@
 
 #include "Engine/Net/Udp/NetworkThread.h"
 
-struct _ENetHost;
-struct _ENetPeer;
-struct _ENetEvent;
+struct _ENetHost;  // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetPeer;  // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetEvent; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace Vornhal {
 
