@@ -167,7 +167,7 @@ void EnetEndpoint::Tick() {
     const auto now = Clock::now();
     if (now >= _nextHeartbeat) {
         _nextHeartbeat = now + HEARTBEAT_INTERVAL;
-        for (const auto& [id, link] : _links) SendPacket(*link.Peer, HEARTBEAT_CHANNEL, {"", 1});
+        for (const auto& [id, link] : _links) SendPacket(*link.Peer, HEARTBEAT_CHANNEL, {"\0", 1});
     }
     Service();
     DropSilentLinks(std::min<Clock::duration>(now - std::exchange(_lastTick, now), LONGEST_TICK));
