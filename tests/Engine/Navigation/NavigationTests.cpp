@@ -94,9 +94,9 @@ TEST(Crowd, TwoRowsPassThroughEachOtherAndArrive) {
           - components: [NavMeshSurface: { ground: Ground }]
           - { name: Ground, scale: 24, components: [Slab] })";
     for (int i = 0; i < 2 * EACH_ROW; ++i) {
-        scene +=
-            fmt::format("\n          - {{ position: [{}, 0, {}], components: [NavMeshAgent] }}",
-                        i % EACH_ROW - EACH_ROW / 2 + 0.5f, i < EACH_ROW ? -6 : 6);
+        scene += fmt::format(
+            "\n          - {{ position: [{}, 0, {}], components: [NavMeshAgent] }}",
+            static_cast<float>(i % EACH_ROW) - (EACH_ROW - 1) / 2.f, i < EACH_ROW ? -6 : 6);
     }
     auto agents = runtime.LoadScene(scene).Root().GetComponentsInChildren<NavMeshAgent>();
     runtime.StepFrames(1);

@@ -133,6 +133,7 @@ TEST_F(Processes, UnderHeavyLossGuestsWhoComeTogetherAreAdmittedWithinASecondOrS
         const int first = _wired + 1;
         PeerProcess& host = AddWiredPeer();
         std::vector<PeerProcess*> guests;
+        guests.reserve(4);
         for (int i = 0; i < 4; ++i) guests.push_back(&AddWiredPeer());
         LoseOnePacketInFive(first);
         host.Ask("host");

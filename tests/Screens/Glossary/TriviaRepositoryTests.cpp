@@ -8,7 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
-using testing::IsEmpty;
 
 /// Two events and a subject, with texts and addresses that are known in German only, in English
 /// only, or in both.
