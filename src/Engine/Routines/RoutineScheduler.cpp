@@ -7,10 +7,7 @@ RoutineRun::RoutineRun(Runtime& runtime, Routine routine) : _runtime(runtime) {
 }
 
 bool RoutineRun::IsRunning() const {
-    const auto isSound = [](const Routine& routine) {
-        return std::ranges::all_of(routine._frame.promise()._dependencies, &Lifeline::IsAlive);
-    };
-    return !_isStopped && std::ranges::all_of(_stack, isSound);
+    return !_isStopped && std::ranges::all_of(_lifelines, &Lifeline::IsAlive);
 }
 
 void RoutineRun::Stop() {
@@ -32,11 +29,12 @@ void RoutineRun::Resume() {
 }
 
 void RoutineRun::ResumeIfDue(FramePhase phase) {
-    if (!IsRunning()) return Stop();
-    if (_isExecuting || _wait->Phase != phase || _runtime.FrameCount() < _wait->NotBeforeFrame ||
-        _runtime.Now() < _wait->NotBeforeTime) {
-        return;
-    }
+    if (_isStopped || _isExecuting) return;
+    // A routine whose object has gone stops by the next routines' phase, or before its next step.
+    const bool isDue = _wait->Phase == phase && _runtime.FrameCount() >= _wait->NotBeforeFrame &&
+                       _runtime.Now() >= _wait->NotBeforeTime;
+    if ((isDue || phase == FramePhase::Routines) && !IsRunning()) return Stop();
+    if (!isDue) return;
     if (_wait->KeepWaiting) {
         // The question is game code: it may throw, or stop this very routine.
         bool answered = false;
@@ -52,13 +50,16 @@ void RoutineRun::ResumeIfDue(FramePhase phase) {
 }
 
 void RoutineRun::Push(Routine routine) {
-    routine._frame.promise()._run = this;
+    Routine::Promise& promise = routine._frame.promise();
+    promise._run = this;
+    _lifelines.insert(_lifelines.end(), promise._dependencies.begin(), promise._dependencies.end());
     _stack.push_back(std::move(routine));
 }
 
 void RoutineRun::Pop() {
     const Routine ended = std::move(_stack.back());
     _stack.pop_back();
+    _lifelines.resize(_lifelines.size() - ended._frame.promise()._dependencies.size());
     const std::exception_ptr failure = ended._frame.promise()._failure;
     if (!_stack.empty()) {
         _stack.back()._frame.promise()._failure = failure;
@@ -76,6 +77,7 @@ void RoutineRun::WaitForLaterFrame(float seconds, std::function<bool()> keepWait
 void RoutineRun::Unwind() {
     // Innermost first, and off the member, because a local's destructor may come back here.
     _wait.reset();
+    _lifelines.clear();
     std::vector<Routine> stack = std::exchange(_stack, {});
     while (!stack.empty()) stack.pop_back();
 }
@@ -136,11 +138,17 @@ RoutineHandle RoutineScheduler::Start(Routine routine) {
 }
 
 void RoutineScheduler::Run(FramePhase phase) {
-    for (std::size_t i = 0, count = _runs.size(); i < count; ++i) _runs[i]->ResumeIfDue(phase);
+    bool hasAnyEnded = false;
+    for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
+        RoutineRun& run = *_runs[i];
+        run.ResumeIfDue(phase);
+        hasAnyEnded = hasAnyEnded || run.HasEnded();
+    }
+    if (!hasAnyEnded) return;
 
     std::vector<std::shared_ptr<RoutineRun>> ended; // Destroyed once the list is whole again.
     std::erase_if(_runs, [&](const auto& run) {
-        if (run->IsRunning()) return false;
+        if (!run->HasEnded()) return false;
         ended.push_back(run);
         return true;
     });

@@ -14,6 +14,7 @@ public:
     ~RoutineRun() { Stop(); }
 
     bool IsRunning() const;
+    bool HasEnded() const { return _isStopped; }
     void Stop();
     void SetHeld(bool isHeld) { _isHeld = isHeld; }
 
@@ -38,6 +39,9 @@ private:
 
     Runtime& _runtime;
     std::vector<Routine> _stack;
+    /// The lifelines of every routine on the stack, side by side, so that asking after them is
+    /// cheap.
+    std::vector<Lifeline> _lifelines;
     std::optional<Wait> _wait;
     bool _isExecuting = false;
     bool _isStopped = false;
