@@ -173,7 +173,9 @@ float AvoidanceSampler::Penalty(const float* candidate, const float* velocity,
     const float soonest = (_weightToi / leastLeft - 0.1f) * _horizon;
     if (soonest - _horizon > -FLT_EPSILON) return leastPenalty;
 
-    float firstHit = _horizon;
+    const float firstHit = FirstHit(candidate, velocity, soonest);
+    if (firstHit < soonest) return leastPenalty;
+
     float side = 0;
     int sides = 0;
     const float doubled[2] = {candidate[0] * 2 - velocity[0], candidate[2] * 2 - velocity[2]};
@@ -185,7 +187,22 @@ float AvoidanceSampler::Penalty(const float* candidate, const float* velocity,
                               dtVdot2D(circle.Side, relative) * 2),
                         0.0f, 1.0f);
         ++sides;
+    }
 
+    if (sides) side /= sides;
+    const float sidePenalty = _weightSide * side;
+    const float hitPenalty = _weightToi * (1.0f / (0.1f + firstHit * _inverseHorizon));
+    return straying + turning + sidePenalty + hitPenalty;
+}
+
+float AvoidanceSampler::FirstHit(const float* candidate, const float* velocity,
+                                 float soonest) const {
+    float firstHit = _horizon;
+    const float doubled[2] = {candidate[0] * 2 - velocity[0], candidate[2] * 2 - velocity[2]};
+    for (int i = 0; i < _circleCount; ++i) {
+        const Circle& circle = _circles[i];
+        const float relative[3] = {doubled[0] - circle.Velocity[0], 0,
+                                   doubled[1] - circle.Velocity[2]};
         float a = dtVdot2D(relative, relative);
         if (a < LEAST_SWEEP) continue;
         const float b = dtVdot2D(relative, circle.Offset);
@@ -201,7 +218,7 @@ float AvoidanceSampler::Penalty(const float* candidate, const float* velocity,
         if (enter < 0.0f && leave > 0.0f) enter = -enter * 0.5f;
         if (enter >= 0.0f && enter < firstHit) {
             firstHit = enter;
-            if (firstHit < soonest) return leastPenalty;
+            if (firstHit < soonest) return firstHit;
         }
     }
 
@@ -224,14 +241,17 @@ float AvoidanceSampler::Penalty(const float* candidate, const float* velocity,
         hit *= 2.0f;
         if (hit < firstHit) {
             firstHit = hit;
-            if (firstHit < soonest) return leastPenalty;
+            if (firstHit < soonest) return firstHit;
         }
     }
+    return firstHit;
+}
 
-    if (sides) side /= sides;
-    const float sidePenalty = _weightSide * side;
-    const float hitPenalty = _weightToi * (1.0f / (0.1f + firstHit * _inverseHorizon));
-    return straying + turning + sidePenalty + hitPenalty;
+bool AvoidanceSampler::IsClear(const float* position, float radius, const float* velocity,
+                               const float* desiredVelocity, float horizon) {
+    Prepare(position, radius, desiredVelocity);
+    _horizon = horizon;
+    return FirstHit(desiredVelocity, velocity, horizon) >= horizon;
 }
 
 } // namespace Vornhal

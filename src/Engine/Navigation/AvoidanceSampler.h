@@ -17,6 +17,10 @@ public:
                    const float* desiredVelocity);
     void AddSegment(const float* from, const float* to);
 
+    /// Whether the desired velocity meets nobody and no wall within the horizon.
+    bool IsClear(const float* position, float radius, const float* velocity,
+                 const float* desiredVelocity, float horizon);
+
     /// Writes the velocity it chose into `chosen`.
     void Sample(const float* position, float radius, float mostSpeed, const float* velocity,
                 const float* desiredVelocity, float* chosen,
@@ -49,6 +53,9 @@ private:
     void Prepare(const float* position, float radius, const float* desiredVelocity);
     float Penalty(const float* candidate, const float* velocity, const float* desiredVelocity,
                   float leastPenalty) const;
+    /// The soonest hit of a candidate within the horizon, or the horizon. It looks no further once
+    /// it has found one sooner than `soonest`.
+    float FirstHit(const float* candidate, const float* velocity, float soonest) const;
 
     std::array<Circle, MOST_CIRCLES> _circles{};
     std::array<Segment, MOST_SEGMENTS> _segments{};

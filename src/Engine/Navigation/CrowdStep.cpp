@@ -17,9 +17,9 @@ constexpr int CHECK_LOOKAHEAD = 10;
 constexpr float TARGET_REPLAN_DELAY = 1;
 constexpr int COLLISION_ITERATIONS = 4;
 constexpr float COLLISION_RESOLVE_FACTOR = 0.7f;
-/// An agent chooses its way round the others at most this often. At walking pace that is plenty,
-/// and it halves the dearest part of a crowd's frame.
-constexpr float SHORTEST_PLANNING_INTERVAL = 1 / 30.f;
+/// An agent chooses its way round the others at most this often. At walking pace that is every
+/// 10 cm, well within the second that it looks ahead.
+constexpr float SHORTEST_PLANNING_INTERVAL = 1 / 15.f;
 
 bool HasTarget(const dtCrowdAgent& agent) {
     return agent.targetState != DT_CROWDAGENT_TARGET_NONE &&
@@ -219,16 +219,21 @@ void CrowdStep::PlanVelocities(float delta) {
             dtVcopy(agent.nvel, agent.dvel);
             continue;
         }
-        // Between plans it keeps to the last, no faster than it may now go.
+        // Between plans it keeps to the last, no faster than it may now go; or to its own way, if
+        // that was clear.
         plan.Age += delta;
         if (plan.WasAvoiding && plan.Age + delta / 2 < SHORTEST_PLANNING_INTERVAL) {
+            if (plan.WasClear) {
+                dtVcopy(agent.nvel, agent.dvel);
+                continue;
+            }
             const float speed = dtVlen(agent.nvel);
             if (speed > agent.desiredSpeed) {
                 dtVscale(agent.nvel, agent.nvel, agent.desiredSpeed / speed);
             }
             continue;
         }
-        plan = {0, true};
+        plan = {0, true, false};
 
         _sampler.Reset();
         for (int i = 0; i < agent.nneis; ++i) {
@@ -240,9 +245,17 @@ void CrowdStep::PlanVelocities(float delta) {
             const float* wall = agent.boundary.getSegment(i);
             if (dtTriArea2D(agent.npos, wall, wall + 3) >= 0) _sampler.AddSegment(wall, wall + 3);
         }
+        const dtObstacleAvoidanceParams& params =
+            *_crowd.getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType);
+        // While its own way is clear it takes it.
+        if (_sampler.IsClear(agent.npos, agent.params.radius, agent.vel, agent.dvel,
+                             params.horizTime)) {
+            plan.WasClear = true;
+            dtVcopy(agent.nvel, agent.dvel);
+            continue;
+        }
         _sampler.Sample(agent.npos, agent.params.radius, agent.desiredSpeed, agent.vel, agent.dvel,
-                        agent.nvel,
-                        *_crowd.getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType));
+                        agent.nvel, params);
     }
 }
 

@@ -19,7 +19,8 @@ namespace Vornhal {
 /// the mesh is still there, paths searched for in slices, links off the mesh, and every query for
 /// an agent that stands where nobody pushes it. Neighbours are found in a grid of cells as wide as
 /// their range, each pair once, so that a dense crowd costs little more a neighbour than a sparse
-/// one. And an agent chooses its way round the others afresh at most 30 times a second.
+/// one. And an agent chooses its way round the others afresh at most 15 times a second, and
+/// only when its own way is not clear.
 class CrowdStep {
 public:
     /// `replan` gives an agent, by its index, a whole new corridor to its target.
@@ -55,6 +56,8 @@ private:
     struct Plan {
         float Age = 0;
         bool WasAvoiding = false;
+        /// Its own way was clear of the others.
+        bool WasClear = false;
     };
 
     /// An agent as its neighbours push it: its place, size and wanted velocity on the ground.

@@ -78,5 +78,33 @@ TEST(AvoidanceSampler, ChoosesAsTheCrowdsOwnSamplerDoes) {
     dtFreeObstacleAvoidanceQuery(theirs);
 }
 
+/// An agent walking along x at 1.5 m/s, with a horizon of a second.
+TEST(AvoidanceSampler, TellsWhetherTheWayAheadIsClear) {
+    struct Case {
+        const char* Name;
+        std::vector<std::array<float, 3>> Others; // Standing still, 0.4 m wide.
+        std::vector<std::array<float, 6>> Walls;
+        bool IsClear;
+    };
+    const std::vector<Case> cases{
+        {"alone", {}, {}, true},
+        {"somebody 2 m ahead", {{2, 0, 0}}, {}, false},
+        {"somebody 4 m ahead", {{4, 0, 0}}, {}, true},
+        {"somebody behind", {{-1, 0, 0}}, {}, true},
+        {"somebody to one side", {{0.5f, 0, 1.5f}}, {}, true},
+        {"a wall across the way", {}, {{0.5f, 0, -1, 0.5f, 0, 1}}, false},
+        {"a wall alongside", {}, {{-1, 0, 1, 3, 0, 1}}, true},
+    };
+    const float position[3] = {0, 0, 0}, velocity[3] = {1.5f, 0, 0};
+    const float still[3] = {0, 0, 0};
+    for (const Case& each : cases) {
+        AvoidanceSampler sampler;
+        for (const auto& other : each.Others) sampler.AddCircle(other.data(), 0.4f, still, still);
+        for (const auto& wall : each.Walls) sampler.AddSegment(wall.data(), wall.data() + 3);
+        EXPECT_EQ(sampler.IsClear(position, 0.4f, velocity, velocity, 1), each.IsClear)
+            << each.Name;
+    }
+}
+
 } // namespace
 } // namespace Vornhal
