@@ -2,6 +2,7 @@
 #include "Rules/Bots/EducatedVotingStrategy.h"
 #include "Rules/ClanSelection/ClanSelectionController.h"
 #include "Rules/Pause/ClientSystemPauseController.h"
+#include "Rules/Pause/HostSystemPauseController.h"
 #include "Rules/Pause/ManualPauseControllers.h"
 #include "Support/Rules/Party.h"
 
@@ -116,6 +117,15 @@ TEST_F(SystemPause, ForgetsADeviceThatIsGoneAndKicksOnlyThoseStillAsleep) {
     EXPECT_THAT(kicks, ElementsAre(FieldsAre(Device(3).Id())));
     EXPECT_THAT(Seen().PausedClans, IsEmpty());
     EXPECT_THAT(Host().Get<GameSession>()->HumanPlayers(), SizeIs(2));
+}
+
+TEST_F(SystemPause, LeavesEveryDeviceWithTheHostsController) {
+    Suspend(3);
+    const auto list = Host().Get<SystemPauseStorage>()->Value();
+    Host().Get<HostSystemPauseController>()->Dispose();
+    Settle();
+    EXPECT_TRUE(list->IsDisposed());
+    EXPECT_EQ(Device(1).Get<SystemPauseStorage>()->Value(), nullptr);
 }
 
 TEST(Bots, WeighTheirBehavioursByHowTheClansStand) {

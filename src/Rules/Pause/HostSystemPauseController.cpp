@@ -26,6 +26,14 @@ void HostSystemPauseController::OnSystemPause(bool isPaused) {
     _connection.OnSystemPause(isPaused);
 }
 
+void HostSystemPauseController::Dispose() {
+    _subscriptions.Clear();
+    const auto pause = _storage.Value();
+    if (!pause) return;
+    _replicator.RemoveFromReplication(*pause);
+    pause->Dispose();
+}
+
 void HostSystemPauseController::BuildEntity() {
     const auto pause = std::make_shared<SystemPauseEntity>(ID::DEFAULT);
     _storage.Add(pause);

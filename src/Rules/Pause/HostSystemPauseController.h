@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Services/Container.h"
 #include "Network/Connection/ServerConnection.h"
 #include "Network/Replication/ModelReplicator.h"
 #include "Rules/Pause/ISystemPauseController.h"
@@ -8,7 +9,7 @@
 namespace Vornhal::Pause {
 
 /// Keeps the list of suspended clans, from the moment that every device has loaded the game.
-class HostSystemPauseController final : public ISystemPauseController {
+class HostSystemPauseController final : public ISystemPauseController, public IDisposable {
 public:
     HostSystemPauseController(Network::ServerConnection& connection,
                               const Network::GameSession& session,
@@ -16,6 +17,9 @@ public:
 
     /// Sent at once, because no further frame runs while the device sleeps.
     void OnSystemPause(bool isPaused) override;
+
+    /// Takes the list out of replication, which sends its last changes and its deletion.
+    void Dispose() override;
 
 private:
     void BuildEntity();
