@@ -38,6 +38,11 @@ struct Actor : Referable {
     Routine Tick() {
         for (;; co_await NextFrame()) Diary += '.';
     }
+
+    Routine Hold(std::shared_ptr<int> token) {
+        co_await WaitForSeconds(1000);
+        Diary += std::to_string(*token);
+    }
 };
 
 Routine Sleep(float seconds) {
@@ -89,6 +94,19 @@ TEST(Routine, NeverResumesIntoAnObjectThatIsGone) {
     actor.reset();
     EXPECT_FALSE(handle.IsRunning());
     runtime.StepFrames(2);
+}
+
+TEST(Routine, LetsGoOfWhatItHoldsByTheFrameAfterItsObjectIsGone) {
+    TestRuntime runtime;
+    auto actor = std::make_unique<Actor>();
+    const auto token = std::make_shared<int>(1);
+    StartRoutine(actor->Hold(token));
+    runtime.StepFrames(1);
+    EXPECT_EQ(token.use_count(), 2);
+
+    actor.reset();
+    runtime.StepFrames(1);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST(Routine, AFailureEndsItsAwaitersIsLoggedAndSparesTheOthers) {
