@@ -247,11 +247,12 @@ float AvoidanceSampler::FirstHit(const float* candidate, const float* velocity,
     return firstHit;
 }
 
-bool AvoidanceSampler::IsClear(const float* position, float radius, const float* velocity,
-                               const float* desiredVelocity, float horizon) {
+bool AvoidanceSampler::IsClear(const float* position, float radius, const float* desiredVelocity,
+                               float horizon) {
     Prepare(position, radius, desiredVelocity);
     _horizon = horizon;
-    return FirstHit(desiredVelocity, velocity, horizon) >= horizon;
+    // As the velocity that it would be going at, not the one it has while it swerves.
+    return FirstHit(desiredVelocity, desiredVelocity, horizon) >= horizon;
 }
 
 } // namespace Vornhal

@@ -17,9 +17,9 @@ public:
                    const float* desiredVelocity);
     void AddSegment(const float* from, const float* to);
 
-    /// Whether the desired velocity meets nobody and no wall within the horizon.
-    bool IsClear(const float* position, float radius, const float* velocity,
-                 const float* desiredVelocity, float horizon);
+    /// Whether the desired velocity, if the agent took it now, would meet nobody and no wall within
+    /// the horizon.
+    bool IsClear(const float* position, float radius, const float* desiredVelocity, float horizon);
 
     /// Writes the velocity it chose into `chosen`.
     void Sample(const float* position, float radius, float mostSpeed, const float* velocity,

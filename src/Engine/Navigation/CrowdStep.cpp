@@ -79,10 +79,17 @@ CrowdStep::CrowdStep(dtCrowd& crowd, std::function<void(int)> replan)
 CrowdStep::~CrowdStep() = default;
 
 void CrowdStep::Run(float delta) {
+    ++_steps;
     _walkers.clear();
     for (int i = 0; i < std::ssize(_agents); ++i) {
         const dtCrowdAgent& agent = Agent(i);
-        if (agent.active && agent.state == DT_CROWDAGENT_STATE_WALKING) _walkers.push_back(i);
+        if (!agent.active || agent.state != DT_CROWDAGENT_STATE_WALKING) continue;
+        _walkers.push_back(i);
+        // An agent that is new to its place, was put somewhere else or has not walked in the last
+        // step owes nothing to an earlier plan.
+        Plan& plan = _plans[i];
+        if (plan.LastStep + 1 != _steps || !IsAt(agent, _settled[i].Position)) plan = {};
+        plan.LastStep = _steps;
     }
     ReplanCutShortPaths(delta);
     FindNeighbours();
@@ -233,7 +240,9 @@ void CrowdStep::PlanVelocities(float delta) {
             }
             continue;
         }
-        plan = {0, true, false};
+        plan.Age = 0;
+        plan.WasAvoiding = true;
+        plan.WasClear = false;
 
         _sampler.Reset();
         for (int i = 0; i < agent.nneis; ++i) {
@@ -248,8 +257,7 @@ void CrowdStep::PlanVelocities(float delta) {
         const dtObstacleAvoidanceParams& params =
             *_crowd.getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType);
         // While its own way is clear it takes it.
-        if (_sampler.IsClear(agent.npos, agent.params.radius, agent.vel, agent.dvel,
-                             params.horizTime)) {
+        if (_sampler.IsClear(agent.npos, agent.params.radius, agent.dvel, params.horizTime)) {
             plan.WasClear = true;
             dtVcopy(agent.nvel, agent.dvel);
             continue;

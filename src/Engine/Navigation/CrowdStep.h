@@ -58,6 +58,8 @@ private:
         bool WasAvoiding = false;
         /// Its own way was clear of the others.
         bool WasClear = false;
+        /// The last step in which it walked.
+        std::uint64_t LastStep = 0;
     };
 
     /// An agent as its neighbours push it: its place, size and wanted velocity on the ground.
@@ -89,6 +91,7 @@ private:
     /// By the index of the agent.
     std::vector<Settled> _settled;
     std::vector<Plan> _plans;
+    std::uint64_t _steps = 0;
     AvoidanceSampler _sampler;
     std::vector<Body> _bodies;
     /// The neighbours of each body, as indices of bodies.

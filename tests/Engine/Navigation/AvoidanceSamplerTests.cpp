@@ -101,8 +101,7 @@ TEST(AvoidanceSampler, TellsWhetherTheWayAheadIsClear) {
         AvoidanceSampler sampler;
         for (const auto& other : each.Others) sampler.AddCircle(other.data(), 0.4f, still, still);
         for (const auto& wall : each.Walls) sampler.AddSegment(wall.data(), wall.data() + 3);
-        EXPECT_EQ(sampler.IsClear(position, 0.4f, velocity, velocity, 1), each.IsClear)
-            << each.Name;
+        EXPECT_EQ(sampler.IsClear(position, 0.4f, velocity, 1), each.IsClear) << each.Name;
     }
 }
 
