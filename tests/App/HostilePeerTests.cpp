@@ -366,7 +366,7 @@ TEST_F(HostilePeer, OnceKickedNeitherUsesAbilitiesNorKicksOthers) {
     Settle();
     EXPECT_EQ(Seats(), std::vector({Admins, Tellis}));
     EXPECT_NE(VillagersOf(Tellis)[0]->Mood(), VillagerMood::Happy);
-    EXPECT_EQ(Host().TakeWarnings("has no seat"), 2);
+    EXPECT_EQ(Host().TakeWarnings("has no seat any more"), 1);
 }
 
 TEST(HostilePlayer, UsesAbilitiesNoFasterThanItsCooldownAllows) {

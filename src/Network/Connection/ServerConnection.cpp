@@ -95,12 +95,23 @@ void ServerConnection::OnDisconnected(NetworkId id) {
     PostPlayerEvent(PlayerDisconnected, id);
 }
 
-bool ServerConnection::IsAllowed(const Request& request) const {
+bool ServerConnection::IsAllowed(const Request& request) {
+    const NetworkId sender = request.SenderId;
     switch (request.AllowedSenders()) {
-    case SentBy::Newcomers: return _newcomers.contains(request.SenderId);
-    case SentBy::Players: return std::ranges::count(_players, request.SenderId, &PlayerRecord::Id);
+    case SentBy::Newcomers: return _newcomers.contains(sender);
+    case SentBy::Players:
+        return std::ranges::count(_players, sender, &PlayerRecord::Id) > 0 &&
+               !HasLostItsSeat(sender);
     default: return false;
     }
+}
+
+bool ServerConnection::HasLostItsSeat(NetworkId id) {
+    if (!_session || _session->GetPlayerByNetworkId(id)) return false;
+    if (_unseated.insert(id).second) {
+        Log::Warning("Player {} has no seat any more - ignoring what it sends.", id);
+    }
+    return true;
 }
 
 bool ServerConnection::TryAdmit(NetworkId id, bool asSpectator) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "Network/Connection/Connection.h"
 #include "Network/Rooms/ServerBroadcaster.h"
@@ -50,7 +51,9 @@ private:
     void OnRequestArrived(const Request& request) override;
     void OnDisconnected(NetworkId id) override;
 
-    bool IsAllowed(const Request& request) const;
+    bool IsAllowed(const Request& request);
+    /// A player still connected after its seat went to the computer, as a kicked one that stays.
+    bool HasLostItsSeat(NetworkId id);
     bool TryAdmit(NetworkId id, bool asSpectator);
     void AdmitPlayer(const PlayerRecord& record);
     void AdmitSpectator(const PlayerRecord& record);
@@ -67,6 +70,8 @@ private:
     Records _players;
     Records _spectators;
     std::optional<GameSession> _session;
+    /// Those told once that what they send is dropped.
+    std::set<NetworkId> _unseated;
     std::unique_ptr<TransportServer> _server;
     std::optional<ServerBroadcaster> _broadcaster;
 };

@@ -9,14 +9,9 @@ using Network::UseAbilityRequest;
 
 AbilitiesProvider::AbilitiesProvider(Network::IConnection& connection,
                                      const Villagers::VillagersStorage& villagers,
-                                     const Network::GameSession* session,
                                      Villagers::HostVillagerActivityController* activity,
                                      Clans::HostClansController* clans)
-    : _connection(connection),
-      _villagers(villagers),
-      _session(session),
-      _activity(activity),
-      _clans(clans) {
+    : _connection(connection), _villagers(villagers), _activity(activity), _clans(clans) {
     if (!connection.IsHost()) return;
     _requests = connection.On<UseAbilityRequest>(this, &AbilitiesProvider::OnRequest);
 }
@@ -54,9 +49,6 @@ bool AbilitiesProvider::WouldTakeEffect(AbilityId ability, const Payload& payloa
 }
 
 void AbilitiesProvider::OnRequest(const UseAbilityRequest& request, NetworkId sender) {
-    if (!_session || !_session->GetPlayerByNetworkId(sender)) {
-        return Log::Warning("Player {} has no seat and cannot use an ability.", sender);
-    }
     if (!WouldTakeEffect(request.Id, request.Payload)) return;
 
     const float now = Time::Now();

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "Network/Connection/IConnection.h"
-#include "Network/Session/GameSession.h"
 #include "Rules/Abilities/Payloads.h"
 #include "Rules/Clans/HostClansController.h"
 #include "Rules/Villagers/HostVillagerActivityController.h"
@@ -25,10 +24,9 @@ public:
     /// gains little.
     static constexpr float REQUESTED_COOLDOWN_SHARE = 0.5f;
 
-    /// The session and the two controllers are null on every device but the host.
+    /// The two controllers are null on every device but the host.
     AbilitiesProvider(Network::IConnection& connection,
                       const Villagers::VillagersStorage& villagers,
-                      const Network::GameSession* session,
                       Villagers::HostVillagerActivityController* activity,
                       Clans::HostClansController* clans);
 
@@ -56,7 +54,6 @@ private:
 
     Network::IConnection& _connection;
     const Villagers::VillagersStorage& _villagers;
-    const Network::GameSession* _session;
     Villagers::HostVillagerActivityController* _activity;
     Clans::HostClansController* _clans;
     std::set<AbilityId> _unblocked{ALL_ABILITIES.begin(), ALL_ABILITIES.end()};

@@ -1,7 +1,5 @@
 #include "Rules/Pause/HostKickController.h"
 
-#include "Engine/Core/Log.h"
-
 namespace Vornhal::Pause {
 
 using namespace Network;
@@ -11,11 +9,7 @@ HostKickController::HostKickController(IConnection& connection, GameSession& ses
     : _connection(connection),
       _session(session),
       _storage(storage),
-      _requests(connection.On<KickPausedPlayersRequest>(
-          [this](const KickPausedPlayersRequest&, NetworkId sender) {
-              if (_session.GetPlayerByNetworkId(sender)) return KickPausedPlayers();
-              Log::Warning("Player {} has no seat and cannot kick anybody.", sender);
-          })) {}
+      _requests(connection.On<KickPausedPlayersRequest>([this] { KickPausedPlayers(); })) {}
 
 void HostKickController::KickPausedPlayers() {
     const auto pause = _storage.Value();
