@@ -1,3 +1,4 @@
+#include "Rules/Bots/BalancedAbilitiesStrategy.h"
 #include "Rules/Bots/BalancedInteractionStrategy.h"
 #include "Rules/Bots/EducatedVotingStrategy.h"
 #include "Rules/ClanSelection/ClanSelectionController.h"
@@ -173,6 +174,28 @@ TEST(Bots, OneWhoTakesOverDuringAPauseWaitsForItsEnd) {
     EXPECT_FALSE(hasActed());
     party.StepSeconds(3);
     EXPECT_TRUE(hasActed()) << "with all clans level, it looks after its own";
+}
+
+TEST(Bots, ABlockedMotivateFailsBeforeAVillagerIsDrawn) {
+    Party party({.Humans = 5});
+    party.ChooseClans();
+    TestDevice& host = party.Host();
+    auto& abilities = *host.Get<Abilities::AbilitiesProvider>();
+    abilities.ToggleAbilityBlock(AbilityId::Motivate);
+
+    constexpr std::uint32_t SEED = 7;
+    const float next = host.Do([&] {
+        Bots::BalancedAbilitiesStrategy bot(Novatars, abilities, *host.Get<GamePause>(),
+                                            *host.Get<Clans::ClansStorage>(),
+                                            *host.Get<IslandResources::ResourcesStorage>(),
+                                            *host.Get<IslandResources::ResourcesSettings>());
+        Random::Seed(SEED);
+        bot.Tick(4); // Its first turn: with all clans level, it would motivate its own.
+        return Random::Value();
+    });
+    RandomSource expected(SEED);
+    expected.Value();
+    EXPECT_EQ(next, expected.Value()) << "the roll of a behaviour, and nothing after it";
 }
 
 } // namespace

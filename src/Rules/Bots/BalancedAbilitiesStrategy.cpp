@@ -56,6 +56,8 @@ bool BalancedAbilitiesStrategy::Act() {
 }
 
 bool BalancedAbilitiesStrategy::Motivate(ClanType target) {
+    // Before the draw of a villager, so that a blocked ability leaves the generator as it is.
+    if (_abilities.IsAbilityBlocked(AbilityId::Motivate)) return false;
     const Clans::ClanPtr clan = _clans.GetClan(target);
     if (!clan || clan->Villagers().IsEmpty()) return false;
     const auto& villager = clan->Villagers()[Random::Range(0, clan->Villagers().Count())];
