@@ -1,4 +1,5 @@
 #include "Rules/Events/HostIslandEventsController.h"
+#include "Rules/Game/ModelFactory.h"
 #include "Rules/Votes/HostVotesController.h"
 #include "Rules/Votes/VoteModifierController.h"
 #include "Support/Rules/Party.h"
@@ -43,6 +44,28 @@ TEST(Ballot, EachVillagerSpendsAHundredPointsAsASixthVoice) {
     }
     EXPECT_EQ(spent, 100);
     EXPECT_THAT(tally.Passed, AllOf(SizeIs(inFavor), Each(VotingHistoryEntry{1, {5}})));
+}
+
+TEST(EventPlanning, AsksForEightNumbersAlsoWhenFewerYearsAreFree) {
+    // A game of four years has only years 1 and 3 free, the voting taking year 2.
+    Party party({.SheetEdits = {{"Game Duration,20", "Game Duration,4"}}});
+    constexpr std::uint32_t SEED = 7;
+    Subscription lastClan;
+    const Subscription root =
+        party.Host().Get<Game::RootStorage>()->Added.Subscribe([&](const auto& entity) {
+            lastClan = entity->Clans.Added.Subscribe([](const auto&, int index) {
+                if (index == ClanSettings::Count - 1) Random::Seed(SEED);
+            });
+        });
+    float afterPlanning = 0;
+    const Subscription planned =
+        party.Host().Get<IslandEvents::IslandEventsStorage>()->Added.Subscribe(
+            [&](const auto&) { afterPlanning = Random::Value(); });
+    party.ChooseClans();
+
+    RandomSource expected(SEED);
+    for (int draw = 0; draw < 2 + 8; ++draw) expected.Value();
+    EXPECT_EQ(afterPlanning, expected.Value()) << "a roll for each year, and eight numbers";
 }
 
 /// Five humans, so that no computer player has a say.

@@ -39,7 +39,10 @@ void HostIslandEventsController::Plan(const std::vector<int>& years) {
     for (const int year : years) {
         _clock.RegisterYearEvent([this] { StartIslandEvent(); }, static_cast<float>(year));
     }
-    _plannedEvents = ChooseEvents(_events, static_cast<int>(years.size()));
+    // As many numbers as a game has events at the fewest, also when fewer years were free: those
+    // past the planned years are never used, but they are drawn all the same.
+    _plannedEvents =
+        ChooseEvents(_events, std::max(static_cast<int>(years.size()), MIN_EVENTS_PER_ROUND));
 }
 
 bool HostIslandEventsController::Open() {
