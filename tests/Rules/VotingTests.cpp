@@ -263,5 +263,16 @@ TEST_F(Voting, AnEventShowsWhoIsAwaitedOnlyAfterOnesOwnContinue) {
     EXPECT_EQ(CurrentEventOn(2), -1);
 }
 
+TEST(PlannedVotings, TwoInOneYearAreBothHeldInTurn) {
+    Party party({.Humans = 2, .Style = PlayStyle::Idle, .SheetEdits = {{"Year,2,5", "Year,2,2"}}});
+    party.ChooseClans();
+    std::set<int> subjects;
+    const Subscription drawn =
+        party.VotesOn(0).CurrentVotes().Added.Subscribe([&](int id, int) { subjects.insert(id); });
+    party.RunUntil([&] { return party.Host().Get<IslandTimeCounter>()->YearsProgress() > 3; });
+    EXPECT_EQ(party.Player(1).VotingsSeen, 2);
+    EXPECT_THAT(subjects, SizeIs(6));
+}
+
 } // namespace
 } // namespace Vornhal::Rules

@@ -1,5 +1,7 @@
 #include "Rules/Votes/HostVotesController.h"
 
+#include <map>
+
 namespace Vornhal::Votes {
 
 using namespace Network;
@@ -24,9 +26,17 @@ HostVotesController::HostVotesController(IConnection& connection, const GameSess
     for (const VoteSubject& subject : subjects.GetAllVoteSubjects()) {
         _unusedSubjects.push_back(&subject);
     }
+    // The clock holds one event a year, yet two votings may share a year: they take turns.
+    std::map<int, std::vector<int>> countsByYear;
     for (const VoteSubjectCountEntry& voting : settings.GetVoteYearsAndCount()) {
-        clock.RegisterYearEvent([this, voting] { StartVotes(voting.VoteSubjectCount); },
-                                static_cast<float>(voting.Year) - PRIORITY_INDEXER);
+        countsByYear[voting.Year].push_back(voting.VoteSubjectCount);
+    }
+    for (const auto& [year, counts] : countsByYear) {
+        clock.RegisterYearEvent(
+            [this, counts] {
+                for (const int count : counts) StartVotes(count);
+            },
+            static_cast<float>(year) - PRIORITY_INDEXER);
     }
 }
 
