@@ -31,7 +31,8 @@ void VotesView::StartVote(const std::vector<int>& currentVotes,
     _gamePause->Pause();
 
     _allocatedPoints.assign(currentVotes.size(), 0);
-    _availablePoints = _settings->GetClanTotalVotes(_session->Clan());
+    // Gender equality passed often enough takes a clan below nothing: it then has nothing to spend.
+    _availablePoints = std::max(_settings->GetClanTotalVotes(_session->Clan()), 0);
     _remainingPointsText->SetText(std::to_string(_availablePoints));
     _remainingPointsTitle->Localize("menu.votesRemaining");
     _voteModifiersInfo->ActiveVotes = activeVotes;

@@ -6,6 +6,7 @@
 #include "Engine/Ui/Ui.h"
 #include "Network/GameTime/IslandTimeCounter.h"
 #include "Rules/Votes/VotesEntity.h"
+#include "Rules/Votes/VotesRuntimeSettings.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
@@ -118,6 +119,17 @@ TEST(WholeGame, TheGlossaryAndTheTutorialMarkSurviveARestart) {
         EXPECT_FALSE(table.Host().GetRuntime().GetPreferences().HasKey("unlock_vot2"));
     }
     std::filesystem::remove_all(options.DataFolder);
+}
+
+TEST(WholeGame, GoesOnWhenAClanHasNoPointsLeftToSpend) {
+    // Gender equality passes three times: the second player's clan has less than no points.
+    TestTable table(
+        {.Players = 2, .Seed = 2, .PlayStyle = Style::Helpful, .ConsoleLines = {"votes 1 1 1"}});
+    Round round(table, 2);
+    round.PlayToYear(3); // Past the planned voting of year 2.
+    const auto* points = table.At(1).Find<Votes::VotesRuntimeSettings>();
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->GetClanTotalVotes(ClanType::Globos), -2);
 }
 
 TEST(VoteDetails, ADoubleTapOnNextTurnsOnePage) {
