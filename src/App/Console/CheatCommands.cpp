@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Images/TextLayout.h"
+#include "Engine/Navigation/NavMeshSurface.h"
 #include "Foundation/Utilities/StringExtensions.h"
 #include "Rules/Cheats/CheatProviders.h"
 #include "Rules/Clans/ClansStorage.h"
@@ -137,6 +138,12 @@ std::string ChangeVillagers(Container& game, const Arguments& args) {
     int count = args.size() > 2 ? TryParseInt(args[2]).value_or(1) : 1;
 
     if (args[0] == "add") {
+        // Past what the island's crowd walks at once, a new villager would only stand where it is.
+        const int room =
+            NavMeshSurface::MOST_AGENTS -
+            static_cast<int>(game.Resolve<Villagers::VillagersStorage>().Entities().size());
+        if (count > room)
+            return fmt::format("The island has room for {} more villagers", std::max(room, 0));
         for (int i = 0; i < count; ++i) game.Resolve<Game::ModelBuilder>().CreateVillager(type);
         return fmt::format("Added {} villagers to {}", count, ToString(type));
     }

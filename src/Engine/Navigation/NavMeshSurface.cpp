@@ -12,7 +12,6 @@
 namespace Vornhal {
 namespace {
 
-constexpr int MOST_AGENTS = 400;
 constexpr float LARGEST_AGENT_RADIUS = 1;
 constexpr int LONGEST_CORRIDOR = 255;
 constexpr float FARTHEST_SEARCH = 10'000;

@@ -17,6 +17,9 @@ class NavMeshAgent;
 /// when it is first needed.
 class NavMeshSurface final : public Component {
 public:
+    /// How many agents walk at once. Any more stand where they are.
+    static constexpr int MOST_AGENTS = 400;
+
     static void Describe(Type<NavMeshSurface>& type);
 
     /// The one that was enabled last, if it still is.

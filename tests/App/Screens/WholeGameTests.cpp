@@ -172,6 +172,8 @@ TEST(Console, AnswersEachLineAndOpensNoVotingThatItCannotShow) {
         {"resource tellis 150", "Tellis resource is set to 150"},
         {"resource tellis", "Tellis: 100"},
         {"villagers remove globos 9", "Removed 5 villagers to Globos"},
+        {"villagers add globos 381", "The island has room for 380 more villagers"},
+        {"villagers add globos 2000000000", "The island has room for 380 more villagers"},
         {"villagers add globos", "Added 1 villagers to Globos"},
         {"villagers count", "Globos: 1\n"},
         {"trh", "All tests are successful"},
