@@ -1,5 +1,6 @@
 #include "Screens/History/ResourceGraph.h"
 
+#include "Engine/Core/Math.h"
 #include "Engine/Ui/Painter.h"
 #include "Rules/Resources/ResourcesEntity.h"
 
@@ -48,8 +49,11 @@ void ResourceGraphView::Describe(Type<ResourceGraphView>& type) {
 
 void ResourceGraphView::BuildModuleImpl(const GameStatistics& statistics) {
     const std::string year = _localization->Localize("menu.year");
-    for (std::size_t i = 0; i < _timestampLabels.size(); ++i)
-        _timestampLabels[i]->SetText(fmt::format("{} {}", year, i * _timestampLabels.size()));
+    const int gaps = std::max(static_cast<int>(_timestampLabels.size()) - 1, 1);
+    for (std::size_t i = 0; i < _timestampLabels.size(); ++i) {
+        const int label = Math::RoundToInt(static_cast<float>(i) * _time->GameDuration / gaps);
+        _timestampLabels[i]->SetText(fmt::format("{} {}", year, label));
+    }
     _resourceGraph->Build(statistics, Score(), Clans());
 }
 

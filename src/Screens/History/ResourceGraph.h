@@ -3,6 +3,7 @@
 #include "Engine/Ui/Box.h"
 #include "Engine/Ui/Text.h"
 #include "Foundation/Localization/LocalizationManager.h"
+#include "Network/GameTime/IslandTimeSettings.h"
 #include "Screens/History/HistoryScreen.h"
 
 namespace Vornhal::UI::History {
@@ -29,18 +30,23 @@ private:
     std::vector<Line> _lines;
 };
 
-/// The chart, with the years along its foot.
+/// The chart, with the years along its foot: the labels share the width evenly, from the first year
+/// at the left edge to the game's last at the right.
 class ResourceGraphView final : public HistoryScreenModule {
 public:
     static void Describe(Type<ResourceGraphView>& type);
 
 private:
-    void Init(const LocalizationManager& localization) { _localization = &localization; }
+    void Init(const LocalizationManager& localization, const Network::IslandTimeSettings& time) {
+        _localization = &localization;
+        _time = &time;
+    }
     void BuildModuleImpl(const GameStatistics& statistics) override;
 
     Ref<ResourceGraph> _resourceGraph;
     std::vector<Ref<Text>> _timestampLabels;
     const LocalizationManager* _localization = nullptr;
+    const Network::IslandTimeSettings* _time = nullptr;
 };
 
 } // namespace Vornhal::UI::History
