@@ -29,15 +29,18 @@ void NavigationStuckDiscoveryService::OnDisable() {
     _agent->Radius = _initialAvoidanceRadius;
     _walkingFrames = 0;
     _isStuck = false;
+    _lastPosition.reset();
 }
 
 void NavigationStuckDiscoveryService::OnUpdate() {
+    if (!IsActiveAndEnabled()) return;
+    const Vector3 position = Owner().Position();
+    if (!_lastPosition) _lastPosition = position;
     if (!_navigation->IsWalking() || _walkingFrames++ < CHECK_FRAMES_INTERVAL) return;
     _walkingFrames = 0;
 
-    const Vector3 position = Owner().Position();
     const bool isStuck =
-        glm::distance(position, std::exchange(_lastPosition, position)) < STUCK_DISTANCE_THRESHOLD;
+        glm::distance(position, *std::exchange(_lastPosition, position)) < STUCK_DISTANCE_THRESHOLD;
     if (isStuck == std::exchange(_isStuck, isStuck)) return;
     StopAllRoutines();
     StartRoutine(isStuck ? Shrink() : Grow());

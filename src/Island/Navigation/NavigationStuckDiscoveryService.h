@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Island/Navigation/NavMeshNavigation.h"
 
 namespace Vornhal::Characters {
@@ -21,7 +23,8 @@ private:
     NavMeshNavigation* _navigation = nullptr;
     NavMeshAgent* _agent = nullptr;
     float _initialAvoidanceRadius = 0;
-    Vector3 _lastPosition{0};
+    /// Taken afresh in each life: a view from the pool is placed only after it is enabled.
+    std::optional<Vector3> _lastPosition;
     int _walkingFrames = 0;
     bool _isStuck = false;
     Subscription _updates;

@@ -224,6 +224,24 @@ TEST(IslandLife, AViewKeepsNothingOfItsLastUse) {
     EXPECT_EQ(island.CountShown(device, "RelocationArc"), 0);
 }
 
+TEST(IslandLife, AWalkerThatGetsNowhereIsNoticedAtTheFirstCheckOfEachLife) {
+    constexpr float FIRST_CHECK = 121 * Table::FRAME + 0.1f;
+    QuietIsland island;
+    Device& device = island.Host();
+    const Runtime::Scope scope(device.GetRuntime());
+    auto& pool = *device.Find<Villagers::CharacterViewRepository>();
+    for (const ClanType clan : {ClanType::Admins, ClanType::Novatars}) {
+        VillagerView& view = pool.SpawnVillager(clan, -1);
+        const auto& agent = view.Owner().RequireComponent<NavMeshAgent>();
+        const float radius = agent.Radius;
+        view.Navigation().SetSpeedModifier(0);
+        view.Navigation().GoToPoint({20, 0, -16});
+        island.StepSeconds(FIRST_CHECK);
+        EXPECT_LT(agent.Radius, radius) << EnumName(clan);
+        pool.DespawnWithId(-1);
+    }
+}
+
 TEST(IslandLife, ALoopingSoundGivesUpItsPlaceWhenItsWorkOrStateEnds) {
     QuietIsland island;
     Device& device = island.Host();
