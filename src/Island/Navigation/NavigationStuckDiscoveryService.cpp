@@ -34,11 +34,11 @@ void NavigationStuckDiscoveryService::OnDisable() {
 
 void NavigationStuckDiscoveryService::OnUpdate() {
     if (!IsActiveAndEnabled()) return;
-    const Vector3 position = Owner().Position();
-    if (!_lastPosition) _lastPosition = position;
+    if (!_lastPosition) _lastPosition = Owner().Position();
     if (!_navigation->IsWalking() || _walkingFrames++ < CHECK_FRAMES_INTERVAL) return;
     _walkingFrames = 0;
 
+    const Vector3 position = Owner().Position();
     const bool isStuck =
         glm::distance(position, *std::exchange(_lastPosition, position)) < STUCK_DISTANCE_THRESHOLD;
     if (isStuck == std::exchange(_isStuck, isStuck)) return;
