@@ -61,22 +61,42 @@ TEST(Resources, AreLedByThoseWhoHaveAsGoodAsTheMost) {
     }
 }
 
-TEST(Distribution, LeavesNoTwoClansMoreThanOneApart) {
+TEST(Distribution, EvensTheClansOutAndTellsWhatEachGainedOrLost) {
     TestRuntime device;
-    const std::pair<PerClan<int>, PerClan<int>> cases[] = {
-        {{5, 5, 5, 5, 5}, {5, 5, 5, 5, 5}}, {{3, 4, 5, 6, 7}, {5, 5, 5, 5, 5}},
-        {{0, 0, 0, 0, 7}, {2, 2, 1, 1, 1}}, {{4, 4, 4, 4, 0}, {3, 3, 3, 3, 4}},
-        {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}}, {{2, 1, 4, 3, 4}, {3, 3, 3, 3, 2}},
+    struct Case {
+        PerClan<int> Before, After, Changes;
     };
-    for (const auto& [before, after] : cases) {
+    const Case cases[] = {
+        {{5, 5, 5, 5, 5}, {5, 5, 5, 5, 5}, {0, 0, 0, 0, 0}},
+        {{3, 4, 5, 6, 7}, {5, 5, 5, 5, 5}, {2, 1, 0, -1, -2}},
+        {{0, 0, 0, 0, 7}, {2, 2, 1, 1, 1}, {2, 2, 1, 1, -6}},
+        {{4, 4, 4, 4, 0}, {3, 3, 3, 3, 4}, {-1, -1, -1, -1, 4}},
+        {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {-1, 1, 0, 0, 0}},
+        {{2, 1, 4, 3, 4}, {3, 4, 3, 2, 2}, {1, 3, -1, -1, -2}}, // not within one
+    };
+    for (const auto& [before, after, changes] : cases) {
         std::vector<ClanPtr> clans;
-        clans.reserve(5);
         for (int i = 0; i < 5; ++i) clans.push_back(ClanOf(before[i], ClanFromInt(i)));
         const PopulationDeltas deltas = DistributeEvenly(clans);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(clans[i]->Villagers().Count(), after[i]);
-            EXPECT_EQ(deltas.at(ClanFromInt(i)), after[i] - before[i]);
+            EXPECT_EQ(clans[i]->Villagers().Count(), after[i]) << testing::PrintToString(before);
+            EXPECT_EQ(deltas.at(ClanFromInt(i)), changes[i]) << testing::PrintToString(before);
         }
+    }
+}
+
+TEST(Distribution, HandsOnTheLastVillagersFirstAndLeftoversToTheSmallestClans) {
+    TestRuntime device;
+    std::vector<ClanPtr> clans;
+    for (int i = 0; i < 5; ++i) clans.push_back(ClanOf(i < 4 ? 0 : 7, ClanFromInt(i)));
+    const std::vector<VillagerPtr> crowd = clans[4]->Villagers().Items();
+    DistributeEvenly(clans);
+    const std::vector<std::vector<VillagerPtr>> expected = {
+        {crowd[3], crowd[2]}, {crowd[4], crowd[1]}, {crowd[5]}, {crowd[6]}, {crowd[0]}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(clans[i]->Villagers().Items(), expected[i]) << i;
+        for (const auto& villager : clans[i]->Villagers())
+            EXPECT_EQ(villager->Clan(), ClanFromInt(i));
     }
 }
 

@@ -9,8 +9,9 @@ namespace Vornhal::Clans {
 /// How many villagers each clan gained, or lost if negative.
 using PopulationDeltas = std::map<ClanType, int>;
 
-/// Moves villagers until no two clans are more than one apart. Where the total does not divide,
-/// the clans that were smallest end up with one more.
+/// Moves villagers from the larger clans to the smaller ones, each giver's last villager first.
+/// The clans usually end within one of each other, but not always: 2, 1, 4, 3, 4 becomes
+/// 3, 4, 3, 2, 2. The moves count in no statistics and leave the villagers as they are.
 PopulationDeltas DistributeEvenly(std::vector<ClanPtr> clans);
 
 } // namespace Vornhal::Clans
