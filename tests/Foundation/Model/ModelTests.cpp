@@ -111,7 +111,7 @@ TEST_F(Entities, OverwriteListsInPlace) {
     Watch(Subject.Inside);
     Patch(0b10000, GetBytes(std::vector{1, 2, 3}));
     Patch(0b10000, GetBytes(std::vector{1, 99, 3}));
-    EXPECT_EQ(Edits, "+0+1+2=1-2") << "an unknown id is left out, and an equal one left alone";
+    EXPECT_EQ(Edits, "+0+1+2=0=1-2") << "an unknown id is left out, and an equal one replaced";
 
     Crates[2]->Dispose();
     EXPECT_THAT(Subject.Inside.Items(), ElementsAre(Crates[0])) << "though it came by replacement";
