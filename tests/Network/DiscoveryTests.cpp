@@ -1,5 +1,6 @@
 #include "Foundation/Localization/LocalizationManager.h"
 #include "Network/Protocol/ConnectionSettings.h"
+#include "Network/Rooms/RoomAnnouncement.h"
 #include "Network/Rooms/ServerNamesGenerator.h"
 #include "SampleGame.h"
 
@@ -26,27 +27,47 @@ protected:
 TEST_F(Discovery, TheFirstRoomHeardEndsTheSearchEvenWhenItIsFull) {
     _network.AddHost("Amber II");
     _network.AddSpectator();
-    for (int i = 0; i < 3; ++i) _network.AddPlayer();
+    _network.AddPlayer();
+    _network.AddPlayer();
     TestDevice& seeker = _network.AddDevice();
-    const ConnectionParams withFourSeatsTaken = Search(seeker);
-    EXPECT_TRUE(withFourSeatsTaken.IsValid) << "a spectator takes no seat";
-    EXPECT_EQ(withFourSeatsTaken.Ip, "10.0.0.1");
+    const ConnectionParams withFour = Search(seeker);
+    EXPECT_TRUE(withFour.IsValid);
+    EXPECT_EQ(withFour.Ip, "10.0.0.1");
 
-    // A connection that has yet to say whether it plays or watches holds the last seat. That
-    // shows once the next newcomer has been admitted.
+    _network.AddPlayer();
+    const ConnectionParams withFive = Search(seeker);
+    EXPECT_FALSE(withFive.IsValid) << "a spectator counts as well";
+    EXPECT_THAT(withFive.UsedServerNames, ElementsAre("Amber II"));
+    EXPECT_LT(_network.Now(), 1);
+}
+
+TEST_F(Discovery, ARoomCountsEveryConnectionThatThereWasWhenAPlayerLastCameOrWent) {
+    _network.AddHost("Amber II");
+    std::atomic<int> heard = 0;
+    const auto listening = _network.AddDevice().Line().ReceiveBroadcasts(
+        ConnectionSettings::SERVER_BROADCAST_PORT,
+        [&](const std::string&, std::span<const std::uint8_t> datagram) {
+            if (const auto room = RoomAnnouncement::Parse(datagram)) heard = room->Count;
+        });
+    const auto count = [&] {
+        _network.StepSeconds(0.2f);
+        return heard.load();
+    };
+    EXPECT_EQ(count(), 1);
+
+    TestDevice& spectator = _network.AddSpectator();
     auto undecided = _network.AddDevice().Line().Connect(
         "10.0.0.1", ConnectionSettings::SERVER_PORT,
         {[](const PlayerRecord&) {}, [](NetworkId, std::string_view) {}, [](NetworkId) {}});
-    _network.AddSpectator();
-    const double searched = _network.Now();
-    const ConnectionParams withFive = Search(seeker);
-    EXPECT_FALSE(withFive.IsValid);
-    EXPECT_THAT(withFive.UsedServerNames, ElementsAre("Amber II"));
-    EXPECT_LT(_network.Now() - searched, 1);
+    EXPECT_EQ(count(), 1) << "neither shows before a player comes";
+    TestDevice& player = _network.AddPlayer();
+    EXPECT_EQ(count(), 4) << "the host, the player, the spectator and the one yet to say hello";
 
     undecided.reset();
-    _network.StepSeconds(1);
-    EXPECT_TRUE(Search(seeker).IsValid) << "the seat is free again";
+    spectator.Leave();
+    EXPECT_EQ(count(), 4) << "nor does their going";
+    player.Leave();
+    EXPECT_EQ(count(), 1);
 }
 
 TEST_F(Discovery, AHostHearsNeitherItselfNorARoomThatHasStarted) {

@@ -82,12 +82,9 @@ void ServerConnection::OnRequestArrived(const Request& request) {
 }
 
 void ServerConnection::OnDisconnected(NetworkId id) {
-    const bool hadASeat = _newcomers.erase(id) > 0;
+    _newcomers.erase(id);
     Remove(_spectators, id);
-    if (!Remove(_players, id)) {
-        if (hadASeat) UpdateAnnouncement();
-        return;
-    }
+    if (!Remove(_players, id)) return;
 
     Log::Info("Player {} disconnected.", id);
     UpdateAnnouncement();
@@ -128,7 +125,6 @@ bool ServerConnection::TryAdmit(NetworkId id, bool asSpectator) {
         return true;
     }
     _server->Disconnect(id);
-    UpdateAnnouncement();
     return false;
 }
 
@@ -144,16 +140,16 @@ void ServerConnection::AdmitPlayer(const PlayerRecord& record) {
 void ServerConnection::AdmitSpectator(const PlayerRecord& record) {
     Log::Info("Player {} spectate request received!", record.Id);
     _spectators.push_back(record);
-    UpdateAnnouncement();
     SendConfig();
     SendPlayerCount();
 }
 
-/// A room with a spectator must still seat its fifth player, so only the seats are counted: the
-/// players' and those of the connections that have yet to say whether they play or watch.
+/// Every connection counts, spectators and those yet to say hello too: a device that hears the
+/// room decides by this number whether to join it or open its own. Only a player's coming or
+/// going rebuilds it.
 void ServerConnection::UpdateAnnouncement() {
     if (!_broadcaster) return;
-    _broadcaster->UpdatePlayersCount(_players.size() + _newcomers.size());
+    _broadcaster->UpdatePlayersCount(_players.size() + _spectators.size() + _newcomers.size());
 }
 
 void ServerConnection::SendPlayerCount() {

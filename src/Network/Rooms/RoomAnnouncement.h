@@ -9,8 +9,7 @@ namespace Vornhal::Network {
 
 /// The datagram by which a host makes its room known.
 struct RoomAnnouncement {
-    /// The seats taken: the host, the players, and the connections that are yet to say whether
-    /// they play or watch. Spectators take none.
+    /// The host and every connection to it: players, spectators and those yet to say hello.
     int Count = 0;
     /// Characters outside ASCII travel as question marks.
     std::string Name;
