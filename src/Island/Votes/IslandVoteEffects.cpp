@@ -25,7 +25,7 @@ void IslandVoteEffects::ShareOutAnimals(const AnimalsStorage& animals,
     AnimalsController::Homes homes;
     for (const auto& animal : animals.GetAnimalsOfType({AnimalType::Farm, AnimalType::Cats})) {
         const ClanType clan = ClanSettings::PlayableClans[homes.size() % ClanSettings::Count];
-        animal->SetColor((*_visuals)[clan].BackgroundColor);
+        animal->SetColor((*_visuals)[clan].ForegroundColor);
         homes.emplace(animal, ClanToCapitalWayPoint(clan));
     }
     controller.AssignAnimalsToClans(std::move(homes));

@@ -304,7 +304,7 @@ TEST(IslandLife, TheWallRisesAndTheAnimalsJoinTheClansOnEveryDevice) {
         for (int i = 0; i < std::ssize(colors); ++i)
             EXPECT_EQ(
                 colors[i],
-                (*visuals)[ClanSettings::PlayableClans[i % ClanSettings::Count]].BackgroundColor);
+                (*visuals)[ClanSettings::PlayableClans[i % ClanSettings::Count]].ForegroundColor);
     }
 }
 
