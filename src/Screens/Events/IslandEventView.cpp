@@ -40,7 +40,7 @@ void IslandEventView::UnveilEvent() {
     if (!_event) return;
     for (const ClanType clan : ClanSettings::PlayableClans)
         UpdateResourceBar(clan, _event->ResourcesModification[ToInt(clan)]);
-    _gamePause->Pause();
+    _pause->Hold(Pause::PauseCause::IslandEvent);
     Open();
     _sfx->PlayUIEffect(Audio::UIEffect::Event);
     EventUnveiled.Raise();
@@ -50,7 +50,7 @@ void IslandEventView::ClearEvent() {
     _event = nullptr;
     _modifier = nullptr;
     _unlockIndicator->SetActive(false);
-    _gamePause->Unpause();
+    _pause->Release(Pause::PauseCause::IslandEvent);
     Close();
 }
 
@@ -61,12 +61,12 @@ void IslandEventView::AwaitedPlayersChanged(const IslandEventsController::Awaite
 }
 
 void IslandEventView::Init(Stories::StoryScenePlayer& stories, IslandEventsController& controller,
-                           GamePause& pause, const Network::LocalSession& session,
+                           Pause::PauseCauses& pause, const Network::LocalSession& session,
                            Audio::SfxManager& sfx, Trivia::TriviaRepository& glossary,
                            const IslandResources::ResourcesStorage& resources) {
     _storyScenePlayer = &stories;
     _continueCommand = controller.ContinueIslandEventCommand();
-    _gamePause = &pause;
+    _pause = &pause;
     _session = &session;
     _sfx = &sfx;
     _glossary = &glossary;

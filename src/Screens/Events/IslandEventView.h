@@ -2,13 +2,13 @@
 
 #include "Audio/Effects/SfxManager.h"
 #include "Engine/Ui/Button.h"
-#include "Foundation/Pause/GamePause.h"
 #include "Island/Stories/StoryScenePlayer.h"
 #include "Rules/Events/IslandEventsController.h"
 #include "Rules/Resources/ResourcesStorage.h"
 #include "Screens/Base/UiView.h"
 #include "Screens/Events/EventModificationView.h"
 #include "Screens/Glossary/TriviaRepository.h"
+#include "Screens/Pause/PauseCauses.h"
 #include "Screens/Resources/ResourceDeltaBarUI.h"
 
 namespace Vornhal::IslandEvents {
@@ -28,7 +28,7 @@ public:
     void PrepareEvent(const IslandEvent& event, const Votes::EventModifier* modifier);
     /// Pauses the game and opens the screen. Does nothing without a prepared event.
     void UnveilEvent();
-    /// Resumes the game and closes the screen.
+    /// Closes the screen, and resumes the game unless something else holds it.
     void ClearEvent();
 
     void AwaitedPlayersChanged(const IslandEventsController::AwaitedClans& clans);
@@ -37,8 +37,8 @@ public:
 
 private:
     void Init(Stories::StoryScenePlayer& stories, IslandEventsController& controller,
-              GamePause& pause, const Network::LocalSession& session, Audio::SfxManager& sfx,
-              Trivia::TriviaRepository& glossary,
+              Pause::PauseCauses& pause, const Network::LocalSession& session,
+              Audio::SfxManager& sfx, Trivia::TriviaRepository& glossary,
               const IslandResources::ResourcesStorage& resources);
 
     /// The first press shows what a vote has changed, if one has.
@@ -56,7 +56,7 @@ private:
 
     Stories::StoryScenePlayer* _storyScenePlayer = nullptr;
     Ref<Command<>> _continueCommand;
-    GamePause* _gamePause = nullptr;
+    Pause::PauseCauses* _pause = nullptr;
     const Network::LocalSession* _session = nullptr;
     Audio::SfxManager* _sfx = nullptr;
     Trivia::TriviaRepository* _glossary = nullptr;

@@ -2,11 +2,12 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Screens/Pause/ManualPauseView.h"
+#include "Screens/Pause/PauseCauses.h"
 #include "Screens/Pause/SystemPauseView.h"
 
 namespace Vornhal::Pause {
 
-/// Binds the two pause windows, for their presenters.
+/// Binds the two pause windows, for their presenters, and what holds the game.
 class PauseInstaller final : public Installer {
 public:
     static void Describe(Type<PauseInstaller>& type) {
@@ -17,6 +18,7 @@ public:
     void InstallBindings(Container& container) override {
         container.BindInstance(*_manualPause);
         container.BindInstance(*_systemPause);
+        container.Bind<PauseCauses>();
     }
 
 private:

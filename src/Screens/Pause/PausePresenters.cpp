@@ -4,11 +4,8 @@ namespace Vornhal::Pause {
 
 ManualPauseReactivePresenter::ManualPauseReactivePresenter(
     std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view,
-    Tutorial::InGameTutorialBehaviour& tutorial, GamePause& gamePause)
-    : ReactivePresenter(std::move(entity)),
-      _view(view),
-      _tutorial(tutorial),
-      _gamePause(gamePause) {
+    Tutorial::InGameTutorialBehaviour& tutorial, PauseCauses& pause)
+    : ReactivePresenter(std::move(entity)), _view(view), _tutorial(tutorial), _pause(pause) {
     const auto follow = [this] { OnPauseChanged(_entity->PauseRequestingClan()); };
     _subscriptions += _entity->GetProperty("PauseRequestingClan").ValueChanged.Subscribe(follow);
     follow();
@@ -16,14 +13,14 @@ ManualPauseReactivePresenter::ManualPauseReactivePresenter(
 
 void ManualPauseReactivePresenter::OnPauseChanged(ClanType clan) {
     _view.OnPauseChanged(clan);
-    if (clan != ClanType::None) return _gamePause.Pause();
+    if (clan != ClanType::None) return _pause.Hold(PauseCause::Manual);
     _tutorial.Close();
-    _gamePause.Unpause();
+    _pause.Release(PauseCause::Manual);
 }
 
 SystemPauseReactivePresenter::SystemPauseReactivePresenter(
-    std::shared_ptr<SystemPauseEntity> entity, SystemPauseView& view, GamePause& gamePause)
-    : ReactivePresenter(std::move(entity)), _view(view), _gamePause(gamePause) {
+    std::shared_ptr<SystemPauseEntity> entity, SystemPauseView& view, PauseCauses& pause)
+    : ReactivePresenter(std::move(entity)), _view(view), _pause(pause) {
     for (const char* property : {"RequestedClans", "HostIndex"}) {
         _subscriptions += _entity->GetProperty(property).ValueChanged.Subscribe(
             this, &SystemPauseReactivePresenter::OnPauseStatusChanged);
@@ -34,9 +31,8 @@ SystemPauseReactivePresenter::SystemPauseReactivePresenter(
 void SystemPauseReactivePresenter::OnPauseStatusChanged() {
     const SystemPauseStatus status = _entity->Status();
     _view.UpdatePauseStatus(status);
-    if (_gamePause.IsPaused() && !_hasPausedTheGame) return;
-    _hasPausedTheGame = !status.PausedClans.empty();
-    _hasPausedTheGame ? _gamePause.Pause() : _gamePause.Unpause();
+    status.PausedClans.empty() ? _pause.Release(PauseCause::System)
+                               : _pause.Hold(PauseCause::System);
 }
 
 } // namespace Vornhal::Pause

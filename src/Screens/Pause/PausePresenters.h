@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Foundation/Pause/GamePause.h"
 #include "Foundation/Presentation/ReactivePresenter.h"
 #include "Screens/Pause/ManualPauseView.h"
+#include "Screens/Pause/PauseCauses.h"
 #include "Screens/Pause/SystemPauseView.h"
 #include "Screens/Tutorial/Tutorials.h"
 
@@ -12,28 +12,27 @@ namespace Vornhal::Pause {
 class ManualPauseReactivePresenter final : public ReactivePresenter<ManualPauseEntity> {
 public:
     ManualPauseReactivePresenter(std::shared_ptr<ManualPauseEntity> entity, ManualPauseView& view,
-                                 Tutorial::InGameTutorialBehaviour& tutorial, GamePause& gamePause);
+                                 Tutorial::InGameTutorialBehaviour& tutorial, PauseCauses& pause);
 
 private:
     void OnPauseChanged(ClanType clan);
 
     ManualPauseView& _view;
     Tutorial::InGameTutorialBehaviour& _tutorial;
-    GamePause& _gamePause;
+    PauseCauses& _pause;
 };
 
-/// Holds the game while some device is away. A pause that was there before is left alone.
+/// Holds the game while some device is away.
 class SystemPauseReactivePresenter final : public ReactivePresenter<SystemPauseEntity> {
 public:
     SystemPauseReactivePresenter(std::shared_ptr<SystemPauseEntity> entity, SystemPauseView& view,
-                                 GamePause& gamePause);
+                                 PauseCauses& pause);
 
 private:
     void OnPauseStatusChanged();
 
     SystemPauseView& _view;
-    GamePause& _gamePause;
-    bool _hasPausedTheGame = false;
+    PauseCauses& _pause;
 };
 
 } // namespace Vornhal::Pause

@@ -17,7 +17,7 @@ void VoteDetailView::Describe(Type<VoteDetailView>& type) {
 
 void VoteDetailView::ShowVoteDetails(std::vector<int> voteIds) {
     if (voteIds.empty()) return;
-    _pause->Pause();
+    _pause->Hold(Pause::PauseCause::Voting);
     StopPaging();
     _voteIds = std::move(voteIds);
     _nextIndex = 0;
@@ -34,7 +34,7 @@ void VoteDetailView::ShowVoteDetail(int id) {
 }
 
 void VoteDetailView::Initialize(const VoteSubjectContainer& subjects,
-                                const VoteImagesContainer& images, GamePause& pause,
+                                const VoteImagesContainer& images, Pause::PauseCauses& pause,
                                 const Network::IConnection& connection) {
     _subjects = &subjects;
     _images = &images;

@@ -3,12 +3,12 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Panel.h"
 #include "Foundation/Localization/LocalizeThis.h"
-#include "Foundation/Pause/GamePause.h"
 #include "Foundation/Presentation/Command.h"
 #include "Network/Connection/IConnection.h"
 #include "Rules/Votes/VoteImagesContainer.h"
 #include "Rules/Votes/VoteSubjectContainer.h"
 #include "Screens/Base/UiView.h"
+#include "Screens/Pause/PauseCauses.h"
 
 namespace Vornhal::Votes::View {
 
@@ -28,7 +28,7 @@ public:
 
 private:
     void Initialize(const VoteSubjectContainer& subjects, const VoteImagesContainer& images,
-                    GamePause& pause, const Network::IConnection& connection);
+                    Pause::PauseCauses& pause, const Network::IConnection& connection);
     void OnClose() override { StopPaging(); }
 
     void Continue();
@@ -46,7 +46,7 @@ private:
 
     const VoteSubjectContainer* _subjects = nullptr;
     const VoteImagesContainer* _images = nullptr;
-    GamePause* _pause = nullptr;
+    Pause::PauseCauses* _pause = nullptr;
     bool _isSpectator = false;
 
     /// Empty while a single subject is looked up.

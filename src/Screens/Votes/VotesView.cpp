@@ -28,7 +28,7 @@ void VotesView::StartVote(const std::vector<int>& currentVotes,
                           const std::vector<int>& activeVotes) {
     if (currentVotes.empty()) return;
     Open();
-    _gamePause->Pause();
+    _pause->Hold(Pause::PauseCause::Voting);
 
     _allocatedPoints.assign(currentVotes.size(), 0);
     // Gender equality passed often enough takes a clan below nothing: it then has nothing to spend.
@@ -63,17 +63,18 @@ void VotesView::CloseVote() {
     _currentSubmitCommand = nullptr;
     _commandChanges.Dispose();
     _allocatedPoints.clear();
-    _gamePause->Unpause();
+    _pause->Release(Pause::PauseCause::Voting);
     _voteModifiersInfo->Close();
     Close();
 }
 
 void VotesView::Init(const VoteSubjectContainer& subjects, ClientVotesController& controller,
-                     GamePause& pause, Audio::SfxManager& sfx, const Network::LocalSession& session,
-                     const VotesRuntimeSettings& settings, const Network::IConnection& connection) {
+                     Pause::PauseCauses& pause, Audio::SfxManager& sfx,
+                     const Network::LocalSession& session, const VotesRuntimeSettings& settings,
+                     const Network::IConnection& connection) {
     _subjects = &subjects;
     _controller = &controller;
-    _gamePause = &pause;
+    _pause = &pause;
     _sfx = &sfx;
     _session = &session;
     _settings = &settings;

@@ -6,6 +6,7 @@
 #include "Rules/Votes/ClientVotesController.h"
 #include "Rules/Votes/VotesRuntimeSettings.h"
 #include "Screens/Base/AwaitingQuorumUI.h"
+#include "Screens/Pause/PauseCauses.h"
 #include "Screens/Votes/VoteModifiersInfo.h"
 #include "Screens/Votes/VoteSubjectUi.h"
 #include "Screens/Votes/VotesViewSkin.h"
@@ -27,13 +28,14 @@ public:
     /// Shown only once the player has answered.
     void AwaitedPlayersChanged(const std::vector<ClanType>& clans);
     void DisplayVotingResults(const std::vector<Network::VotingResultData>& results);
-    /// Also resumes the game.
+    /// Also resumes the game, unless something else holds it.
     void CloseVote();
 
 private:
     void Init(const VoteSubjectContainer& subjects, ClientVotesController& controller,
-              GamePause& pause, Audio::SfxManager& sfx, const Network::LocalSession& session,
-              const VotesRuntimeSettings& settings, const Network::IConnection& connection);
+              Pause::PauseCauses& pause, Audio::SfxManager& sfx,
+              const Network::LocalSession& session, const VotesRuntimeSettings& settings,
+              const Network::IConnection& connection);
 
     void TrySpendPoints(std::size_t vote, float barPosition);
     void PlaySliderSound(std::size_t vote, int points);
@@ -53,7 +55,7 @@ private:
 
     const VoteSubjectContainer* _subjects = nullptr;
     ClientVotesController* _controller = nullptr;
-    GamePause* _gamePause = nullptr;
+    Pause::PauseCauses* _pause = nullptr;
     Audio::SfxManager* _sfx = nullptr;
     const Network::LocalSession* _session = nullptr;
     const VotesRuntimeSettings* _settings = nullptr;

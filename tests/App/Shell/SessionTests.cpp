@@ -2,6 +2,8 @@
 #include "Engine/Graphics/Light.h"
 #include "Foundation/Pause/GamePause.h"
 #include "Network/GameTime/IslandTimeCounter.h"
+#include "Rules/Events/HostIslandEventsController.h"
+#include "Rules/Pause/ManualPauseControllers.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
@@ -95,6 +97,127 @@ TEST(Session, FivePlayersAndASpectatorMeetEveryInterruptionAndThenDoItAllAgain) 
         evening.Quit(0);
         for (const int guest : {1, 2, 5}) evening.Leave(guest, {"Disconnect/MainMenu"});
     }
+}
+
+/// What befalls the Globos' device, or what a player asks for, in one step of an evening of pauses.
+enum class Turn {
+    GlobosSleep,
+    GlobosWake,
+    AdminsPause,
+    TellisResume,
+    TellisTapPauseAsGlobosSleep,
+    TellisTapResumeAsGlobosSleep,
+};
+
+float Years(Device& device) {
+    return device.Find<Network::IslandTimeCounter>()->YearsProgress();
+}
+
+bool ShowsAPauseWindow(Device& device) {
+    SceneObject& windows =
+        *device.GetRuntime().Use<SceneManager>().Find("game")->Root().Find("Windows");
+    return windows.Find("ManualPause")->IsActive() || windows.Find("SystemPause")->IsActive();
+}
+
+/// Once the news has spread, over three seconds.
+void ExpectEachAwakeIslandToRunExactlyWithoutAPauseWindow(Evening& evening) {
+    evening.StepSeconds(1);
+    std::map<int, float> awake;
+    for (int i = 0; i < std::ssize(evening.Devices()); ++i) {
+        if (!evening.At(i).GetRuntime().IsSuspended()) awake[i] = Years(evening.At(i));
+    }
+    evening.StepSeconds(3);
+    for (const auto& [i, years] : awake) {
+        EXPECT_NE(Years(evening.At(i)) > years, ShowsAPauseWindow(evening.At(i))) << "device " << i;
+    }
+}
+
+/// Through the pause controller, as the tutorial does, since a window may cover the button.
+void AskToPause(Device& device, bool pause) {
+    device.Do([&] {
+        EXPECT_TRUE(
+            device.Find<Pause::ClientManualPauseController>()->RequestPauseCommand().Execute(
+                pause));
+    });
+}
+
+/// The Tellis tap the control, and the Globos' device falls asleep in the frame that sends it.
+void TapAsGlobosSleep(Evening& evening, std::string_view control) {
+    evening.StepUntil("the control", [&] { return evening.At(2).Press(control); });
+    evening.Step();
+    evening.At(1).GetRuntime().SetSuspended(true);
+    evening.StepUntil("a tap", [&] { return !evening.At(2).IsHandBusy(); });
+}
+
+void Take(Evening& evening, Turn turn) {
+    switch (turn) {
+    case Turn::GlobosSleep: return evening.At(1).GetRuntime().SetSuspended(true);
+    case Turn::GlobosWake: return evening.At(1).GetRuntime().SetSuspended(false);
+    case Turn::AdminsPause: return AskToPause(evening.Host(), true);
+    case Turn::TellisResume: return AskToPause(evening.At(2), false);
+    case Turn::TellisTapPauseAsGlobosSleep: return TapAsGlobosSleep(evening, "MenuButtons/Pause");
+    case Turn::TellisTapResumeAsGlobosSleep: return TapAsGlobosSleep(evening, "Resume");
+    }
+}
+
+TEST(Session, EachAwakeIslandRunsExactlyWhileNoPauseWindowIsOpen) {
+    using enum Turn;
+    const std::vector<std::vector<Turn>> evenings = {
+        {GlobosSleep, AdminsPause, GlobosWake, TellisResume},
+        {AdminsPause, GlobosSleep, GlobosWake, TellisResume},
+        {GlobosSleep, AdminsPause, TellisResume, GlobosWake},
+        {TellisTapPauseAsGlobosSleep, GlobosWake, TellisResume},
+        {AdminsPause, TellisTapResumeAsGlobosSleep, GlobosWake},
+    };
+    for (std::size_t i = 0; i < evenings.size(); ++i) {
+        Evening evening({.Players = 3});
+        evening.Begin();
+        for (std::size_t step = 0; step < evenings[i].size(); ++step) {
+            SCOPED_TRACE(fmt::format("evening {}, after step {}", i, step));
+            Take(evening, evenings[i][step]);
+            ExpectEachAwakeIslandToRunExactlyWithoutAPauseWindow(evening);
+        }
+        EXPECT_FALSE(std::ranges::any_of(evening.Devices(), ShowsAPauseWindow));
+    }
+}
+
+TEST(Session, AnEventOrAVotingThatEndsWhileADeviceSleepsLeavesTheGameHeldUntilItWakes) {
+    Evening evening({.Players = 3});
+    evening.Begin();
+    const auto answerAsTheGlobosFallAsleep = [&](const char* button) {
+        SCOPED_TRACE(button);
+        evening.Press(evening.At(1), button);
+        evening.At(1).GetRuntime().SetSuspended(true);
+        for (const int player : {0, 2}) evening.Press(evening.At(player), button);
+        evening.Await("the screen to close", {0, 2},
+                      [&](Device& device) { return !device.CanPress(button); });
+        ExpectEachAwakeIslandToRunExactlyWithoutAPauseWindow(evening);
+        EXPECT_TRUE(ShowsAPauseWindow(evening.Host()));
+
+        evening.At(1).GetRuntime().SetSuspended(false);
+        ExpectEachAwakeIslandToRunExactlyWithoutAPauseWindow(evening);
+        EXPECT_FALSE(std::ranges::any_of(evening.Devices(), ShowsAPauseWindow));
+    };
+
+    constexpr int RAID = 1;
+    auto& events = *evening.Host().Find<IslandEvents::HostIslandEventsController>();
+    evening.Host().Do([&] {
+        events.SetNextEventCheat(RAID);
+        events.StartIslandEvent();
+    });
+    evening.Await("the event's screen", {0, 1, 2},
+                  [](Device& device) { return device.CanPress("ContinueEvent"); });
+    answerAsTheGlobosFallAsleep("ContinueEvent");
+
+    evening.UseConsole({"votes 2 9 11"});
+    for (int player = 0; player < 3; ++player) {
+        for (int page = 0; page < 3; ++page) {
+            evening.Press(evening.At(player), "NextSubject");
+            evening.StepSeconds(0.5f);
+        }
+        evening.Press(evening.At(player), "SubmitVotes");
+    }
+    answerAsTheGlobosFallAsleep("SubmitVotes");
 }
 
 TEST(Session, WhenTheHostVanishesTheOthersAreToldWithinElevenSeconds) {
