@@ -40,7 +40,11 @@ void AddFlags(CLI::App& command, Options& options) {
                     "The device pictured: 0 is the host, then the players, then the spectators")
         ->check(CLI::NonNegativeNumber);
     auto* udp =
-        command.add_flag("--udp", options.UsesUdp, "One device on real sockets")->excludes(faults);
+        command
+            .add_flag("--udp", options.UsesUdp,
+                      "One device on real sockets. It has no others to compare itself with, and "
+                      "prints null mismatches")
+            ->excludes(faults);
     command.add_option("--speed", options.Speed, "Times real time")
         ->needs(udp)
         ->check(CLI::PositiveNumber);
@@ -55,13 +59,16 @@ double ResidentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void Print(const Report& report, std::uint32_t seed, double wallSeconds) {
+/// Null mismatches where the other devices are elsewhere, and so were not compared.
+void Print(const Report& report, std::uint32_t seed, double wallSeconds, bool comparesDevices) {
     for (const auto* lines : {&report.Errors, &report.Mismatches, &report.Warnings}) {
         std::map<std::string, int> counts;
         for (const std::string& line : *lines) ++counts[line];
         for (const auto& [line, count] : counts) fmt::print(stderr, "{}x {}\n", count, line);
     }
     const auto& score = report.Score;
+    const nlohmann::json mismatches =
+        comparesDevices ? nlohmann::json(report.Mismatches.size()) : nlohmann::json();
     nlohmann::ordered_json line = {{"seed", seed},
                                    {"outcome", !score         ? "aborted"
                                                : score->IsWin ? "won"
@@ -72,7 +79,7 @@ void Print(const Report& report, std::uint32_t seed, double wallSeconds) {
                                    {"events", report.Events},
                                    {"errors", report.Errors.size()},
                                    {"warnings", report.Warnings.size()},
-                                   {"mismatches", report.Mismatches.size()},
+                                   {"mismatches", mismatches},
                                    {"wall_seconds", std::round(wallSeconds * 100) / 100},
                                    {"rss_mib", std::round(ResidentMebibytes() * 10) / 10}};
     if (const auto& notice = report.DisconnectNoticeAt) {
@@ -96,7 +103,7 @@ bool Play(const Options& options) {
         const auto start = std::chrono::steady_clock::now();
         const Report report = Round(table, options.Seed + game).Finish();
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-        Print(report, options.Seed + game, wall.count());
+        Print(report, options.Seed + game, wall.count(), !options.UsesUdp);
         if (!report.IsClean()) return false;
     }
     return true;

@@ -48,7 +48,8 @@ public:
     void Gather();
 
     /// Lets the traffic settle in frames of no length, and then describes each connected device
-    /// that differs from the host, or does not show each living villager once.
+    /// that differs from the host, or does not show each living villager once. On real sockets it
+    /// compares nothing, and finds nothing.
     std::vector<std::string> FindMismatches();
 
     /// Raised after every frame.
