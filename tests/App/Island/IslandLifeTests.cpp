@@ -239,6 +239,8 @@ TEST(IslandLife, AWalkerThatGetsNowhereIsNoticedAtTheFirstCheckOfEachLife) {
         island.StepSeconds(FIRST_CHECK);
         EXPECT_LT(agent.Radius, radius) << EnumName(clan);
         pool.DespawnWithId(-1);
+        // A while in the pool, where the view rests at the pool's own spot.
+        island.StepSeconds(1);
     }
 }
 
