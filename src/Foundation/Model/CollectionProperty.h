@@ -21,8 +21,8 @@ public:
         for (const T& item : *this) WriteValue(patch, item);
     }
 
-    /// Overwrites the list in place: observers see a replacement at every position that the patch
-    /// holds, also where nothing changes, then removals or additions.
+    /// Overwrites the list in place: observers see replacements, then removals or additions. An
+    /// entity that stays at its position is left alone, so they see only what differs.
     void Read(PatchConverter& patch) override {
         if constexpr (EntityReference<T>) {
             Overwrite(patch.ReadCollection<typename T::element_type>());
@@ -36,7 +36,12 @@ public:
 private:
     void Overwrite(const std::vector<T>& items) {
         const int count = static_cast<int>(items.size());
-        for (int i = 0; i < std::min(count, this->Count()); ++i) this->Set(i, items[i]);
+        for (int i = 0; i < std::min(count, this->Count()); ++i) {
+            if constexpr (EntityReference<T>) {
+                if ((*this)[i] == items[i]) continue;
+            }
+            this->Set(i, items[i]);
+        }
         while (this->Count() > count) this->RemoveAt(count);
         for (int i = this->Count(); i < count; ++i) this->Add(items[i]);
     }

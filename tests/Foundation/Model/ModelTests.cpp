@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "Foundation/Model/Model.h"
 #include "Foundation/Presentation/Command.h"
 #include "Foundation/Storage/ModelsStorage.h"
@@ -108,10 +110,16 @@ TEST_F(Entities, OverwriteListsInPlace) {
     EXPECT_EQ(std::exchange(Edits, ""), "+0+1+2+3=0=1-2-2");
     EXPECT_THAT(Subject.Marks.Items(), ElementsAre(1, 8));
 
+    // An entity that stays where it was is left alone, and an unknown id is left out.
     Watch(Subject.Inside);
-    Patch(0b10000, GetBytes(std::vector{1, 2, 3}));
-    Patch(0b10000, GetBytes(std::vector{1, 99, 3}));
-    EXPECT_EQ(Edits, "+0+1+2=0=1-2") << "an unknown id is left out, and an equal one replaced";
+    const std::vector<std::pair<std::vector<int>, std::string>> patches = {
+        {{1, 2, 3}, "+0+1+2"}, {{1, 2, 3}, ""},    {{1, 2, 3, 4}, "+3"},
+        {{1, 4}, "=1-2-2"},    {{1, 99, 3}, "=1"},
+    };
+    for (const auto& [ids, edits] : patches) {
+        Patch(0b10000, GetBytes(ids));
+        EXPECT_EQ(std::exchange(Edits, ""), edits) << fmt::format("{}", fmt::join(ids, ","));
+    }
 
     Crates[2]->Dispose();
     EXPECT_THAT(Subject.Inside.Items(), ElementsAre(Crates[0])) << "though it came by replacement";
