@@ -22,12 +22,12 @@ void GameSceneBehaviour::GoToMainMenu() {
 }
 
 void GameSceneBehaviour::Init(Game::ClientDisconnectHandler& disconnectHandler,
-                              GamePause& gamePause, const Network::IConnection& connection,
+                              Pause::PauseCauses& pause, const Network::IConnection& connection,
                               Audio::MusicManager& music,
                               ClanSelection::ClanSelectionController& clanSelection,
                               Pause::ClientSystemPauseController& systemPause,
                               IslandResources::HostResourcesController* resources) {
-    _gamePause = &gamePause;
+    _pause = &pause;
     _music = &music;
     _isHost = connection.IsHost();
     _disconnection =
@@ -56,7 +56,7 @@ void GameSceneBehaviour::OnClansAssigned() {
 
 void GameSceneBehaviour::OnDisconnected() {
     _disconnection.Dispose();
-    _gamePause->Pause();
+    _pause->Hold(Pause::PauseCause::LostConnection);
     _disconnectCanvas->SetActive(true);
 }
 

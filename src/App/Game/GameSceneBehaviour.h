@@ -2,11 +2,11 @@
 
 #include "App/Scenes/ApplicationSceneBehaviour.h"
 #include "Audio/Music/MusicManager.h"
-#include "Foundation/Pause/GamePause.h"
 #include "Rules/ClanSelection/ClanSelectionController.h"
 #include "Rules/Game/DisconnectHandlers.h"
 #include "Rules/Pause/ClientSystemPauseController.h"
 #include "Rules/Resources/HostResourcesController.h"
+#include "Screens/Pause/PauseCauses.h"
 
 namespace Vornhal::App {
 
@@ -23,7 +23,7 @@ public:
     Event<> ForceQuitRequested;
 
 private:
-    void Init(Game::ClientDisconnectHandler& disconnectHandler, GamePause& gamePause,
+    void Init(Game::ClientDisconnectHandler& disconnectHandler, Pause::PauseCauses& pause,
               const Network::IConnection& connection, Audio::MusicManager& music,
               ClanSelection::ClanSelectionController& clanSelection,
               Pause::ClientSystemPauseController& systemPause,
@@ -36,7 +36,7 @@ private:
     Ref<SceneObject> _gameProgressCanvas;
     Ref<SceneObject> _clanSelectionCanvas;
     Ref<SceneObject> _disconnectCanvas;
-    GamePause* _gamePause = nullptr;
+    Pause::PauseCauses* _pause = nullptr;
     Audio::MusicManager* _music = nullptr;
     bool _isHost = false;
     Subscription _disconnection;

@@ -21,6 +21,11 @@ void ClientConnection::SendRequest(Request request) {
     _client->Send(NetworkMessage::Encode(request));
 }
 
+void ClientConnection::Dispose() {
+    _client.reset();
+    StopDeliveries();
+}
+
 void ClientConnection::OnRequestArrived(const Request& request) {
     _hasGameEnded |= request.Is<EndGameMessage>();
     Deliver(request);

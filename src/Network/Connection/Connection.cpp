@@ -26,14 +26,21 @@ TransportEvents Connection::MakeTransportEvents() {
 }
 
 void Connection::Deliver(const Request& request) {
+    if (_isStopped) return;
     TrafficHeard.Raise();
     if (!_isHolding) return RequestReceived.Raise(request);
     _held.push_back([this, request] { RequestReceived.Raise(request); });
 }
 
 void Connection::Deliver(Event<NetworkId>& playerEvent, NetworkId id) {
+    if (_isStopped) return;
     if (!_isHolding) return playerEvent.Raise(id);
     _held.push_back([&playerEvent, id] { playerEvent.Raise(id); });
+}
+
+void Connection::StopDeliveries() {
+    _isStopped = true;
+    _held.clear();
 }
 
 void Connection::ResumeDeliveries() {
@@ -44,7 +51,7 @@ void Connection::DeliverHeld() {
     _isHolding = false;
     const Lifeline connection = _mailbox.GetLifeline();
     for (const auto& delivery : std::exchange(_held, {})) {
-        if (connection.IsAlive()) Log::Guarded(delivery);
+        if (connection.IsAlive() && !_isStopped) Log::Guarded(delivery);
     }
 }
 

@@ -35,12 +35,16 @@ protected:
     void Deliver(const Request& request);
     void Deliver(Event<NetworkId>& playerEvent, NetworkId id);
 
+    /// Nothing that is still on its way to the game reaches it from now on, also what is held back.
+    void StopDeliveries();
+
 private:
     void DeliverHeld();
 
     Transport& _transport;
     MainThreadMailbox _mailbox;
     bool _isHolding = false;
+    bool _isStopped = false;
     std::deque<std::function<void()>> _held;
 };
 

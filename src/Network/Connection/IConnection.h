@@ -14,7 +14,8 @@ public:
     /// A client sends to the host. The host sends to everybody, itself included.
     virtual void SendRequest(Request request) = 0;
 
-    /// Closes the connection. What was sent still arrives, and what has arrived is still delivered.
+    /// Closes the connection. What was sent still arrives. The host still delivers what has
+    /// arrived, its own requests among them; a client delivers nothing more.
     virtual void Dispose() = 0;
 
     /// 0 on a client until the host has accepted it.

@@ -6,8 +6,9 @@
 
 namespace Vornhal::Pause {
 
-/// What may hold the game on this device, each with a window of its own.
-enum class PauseCause { Manual, System, Voting, IslandEvent, Count };
+/// What may hold the game on this device, each with a window of its own. A lost connection holds
+/// it until the scene is left: nothing releases that cause.
+enum class PauseCause { Manual, System, Voting, IslandEvent, LostConnection, Count };
 
 /// Pauses the game for each cause that begins, and resumes it only when no other cause still holds
 /// it: the game pause keeps no count, and two causes may cross on the network.

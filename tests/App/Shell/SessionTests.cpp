@@ -3,7 +3,9 @@
 #include "Foundation/Pause/GamePause.h"
 #include "Network/GameTime/IslandTimeCounter.h"
 #include "Rules/Events/HostIslandEventsController.h"
+#include "Rules/Game/DisconnectHandlers.h"
 #include "Rules/Pause/ManualPauseControllers.h"
+#include "Screens/Pause/PauseCauses.h"
 #include "Support/App/TestTable.h"
 
 namespace Vornhal::Playtest {
@@ -218,6 +220,66 @@ TEST(Session, AnEventOrAVotingThatEndsWhileADeviceSleepsLeavesTheGameHeldUntilIt
         evening.Press(evening.At(player), "SubmitVotes");
     }
     answerAsTheGlobosFallAsleep("SubmitVotes");
+}
+
+bool ShowsTheDisconnectNotice(Device& device) {
+    const Scene* game = device.GetRuntime().Use<SceneManager>().Find("game");
+    return game && game->Root().Find("Windows/Disconnect")->IsActive();
+}
+
+TEST(Session, AKickedSleeperWakesToAnIslandThatStandsStillUnderTheNotice) {
+    struct Kick {
+        int Players;
+        int Kicker;
+        float SleepsBefore;
+        float SleepsAfter;
+    };
+    for (const Kick kick : {Kick{2, 0, 4, 4}, Kick{2, 0, 0, 7}, Kick{3, 0, 4, 4}, Kick{3, 2, 4, 4},
+                            Kick{3, 2, 0, 7}}) {
+        SCOPED_TRACE(fmt::format("{} players, kicked by {}, asleep {} s before and {} s after",
+                                 kick.Players, kick.Kicker, kick.SleepsBefore, kick.SleepsAfter));
+        Evening evening({.Players = kick.Players});
+        evening.Begin();
+        Device& globos = evening.At(1);
+        std::vector<int> others = {0};
+        if (kick.Players == 3) others.push_back(2);
+
+        bool isCutOff = false;
+        int heardSince = 0;
+        Subscriptions watch;
+        globos.Do([&] {
+            watch += globos.Find<Game::ClientDisconnectHandler>()->Disconnected.Subscribe(
+                [&] { isCutOff = true; });
+            watch += globos.Find<Network::IConnection>()->RequestReceived.Subscribe(
+                [&](const Network::Request& request) {
+                    if (isCutOff && !request.Is<Network::KickMessage>()) ++heardSince;
+                });
+        });
+
+        globos.GetRuntime().SetSuspended(true);
+        evening.AwaitWords(others, "waiting for the Globos");
+        evening.StepSeconds(kick.SleepsBefore);
+        evening.Press(evening.At(kick.Kicker), "StopWaiting");
+        evening.StepSeconds(kick.SleepsAfter);
+        globos.GetRuntime().SetSuspended(false);
+        evening.Await("the notice", {1}, ShowsTheDisconnectNotice);
+
+        const float years = Years(globos);
+        evening.StepSeconds(3);
+        EXPECT_TRUE(IsPaused(globos));
+        EXPECT_EQ(Years(globos), years);
+        EXPECT_TRUE(ShowsTheDisconnectNotice(globos));
+        EXPECT_EQ(heardSince, 0) << "what the closed connection still held";
+
+        globos.Do([&] {
+            using enum Pause::PauseCause;
+            for (const auto cause : {Manual, System, Voting, IslandEvent}) {
+                globos.Find<Pause::PauseCauses>()->Release(cause);
+            }
+        });
+        EXPECT_TRUE(IsPaused(globos)) << "whatever else lets go";
+        evening.Leave(1, {"Disconnect/MainMenu"});
+    }
 }
 
 TEST(Session, WhenTheHostVanishesTheOthersAreToldWithinElevenSeconds) {
