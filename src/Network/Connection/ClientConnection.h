@@ -14,8 +14,8 @@ public:
 
     /// A spectator's requests are dropped. A player who sends a host's message gets an exception.
     void SendRequest(Request request) override;
-    /// What the host sent before is dropped too, so that a game that has lost its connection stays
-    /// as it was when it learnt of it.
+    /// Also drops what has arrived and not yet reached the game, so that a game that has lost its
+    /// connection stays as it was when it learnt of it.
     void Dispose() override;
 
     NetworkId LocalId() const override { return _localId; }
