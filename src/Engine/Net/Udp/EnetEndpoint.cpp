@@ -64,6 +64,9 @@ void HurryResends(ENetPeer& peer) {
     peer.nextTimeout = peer.host->serviceTime;
 }
 
+/// The endpoint whose host ENet is servicing on this thread, which its hook has no room for.
+thread_local EnetEndpoint* servicing = nullptr;
+
 std::string DottedForm(const ENetAddress& address) {
     std::array<char, 16> text{};
     enet_address_get_host_ip(&address, text.data(), text.size());
@@ -103,6 +106,7 @@ void EnetEndpoint::Connect(const std::string& address, std::uint16_t port) {
 void EnetEndpoint::Start() {
     _host->maximumPacketSize = LARGEST_PACKET;
     _host->maximumWaitingData = MOST_WAITING_DATA;
+    _host->intercept = BeforeDatagram;
     _ticker = _thread.Every(TICK_INTERVAL, [self = shared_from_this()] { self->Tick(); });
     _watcher = _thread.Watch(_host->socket, [self = shared_from_this()] { self->Service(); });
     ServiceSoon();
@@ -195,13 +199,19 @@ void EnetEndpoint::Service() {
     // A failure is a junk datagram or a route that went away. Neither ends the connections.
     ENetEvent event;
     for (int turn = 0; turn < MOST_EVENTS_PER_TURN; ++turn) {
-        if (enet_host_service(_host.get(), &event, 0) <= 0) return;
+        servicing = this;
+        const int result = enet_host_service(_host.get(), &event, 0);
+        servicing = nullptr;
+        PassOnHeldPackets(); // They came before whatever ENet reports now.
+        if (result <= 0) return;
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: OnConnect(*event.peer); break;
         case ENET_EVENT_TYPE_DISCONNECT:
             if (const auto link = FindLink(*event.peer); link != _links.end()) Forget(link->first);
             break;
-        default: OnReceive(event); enet_packet_destroy(event.packet);
+        default:
+            OnReceive(*event.peer, event.channelID, *event.packet);
+            enet_packet_destroy(event.packet);
         }
     }
     ServiceSoon();
@@ -214,6 +224,30 @@ void EnetEndpoint::ServiceSoon() {
         self->_isServiceQueued = false;
         self->Service();
     });
+}
+
+// On reading a farewell, ENet empties that connection's queues, and with them what it had received
+// in order but not yet handed out. So before every datagram that it reads, take that out to pass on
+// later. A connection that this side is closing hands on nothing more, as in ENet itself.
+int EnetEndpoint::BeforeDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
+    if (servicing) servicing->HoldReceivedPackets();
+    return 0; // ENet reads the datagram as usual.
+}
+
+void EnetEndpoint::HoldReceivedPackets() {
+    for (const auto& [id, link] : _links) {
+        if (link.Peer->state != ENET_PEER_STATE_CONNECTED) continue;
+        enet_uint8 channel = 0;
+        while (ENetPacket* packet = enet_peer_receive(link.Peer, &channel)) {
+            _held.push_back({link.Peer, channel, {packet, enet_packet_destroy}});
+        }
+    }
+}
+
+void EnetEndpoint::PassOnHeldPackets() {
+    for (const HeldPacket& held : std::exchange(_held, {})) {
+        OnReceive(*held.Peer, held.Channel, *held.Packet);
+    }
 }
 
 void EnetEndpoint::OnConnect(ENetPeer& peer) {
@@ -230,13 +264,13 @@ void EnetEndpoint::OnConnect(ENetPeer& peer) {
     _events.Connected({id, DottedForm(peer.address), peer.address.port});
 }
 
-void EnetEndpoint::OnReceive(const ENetEvent& event) {
-    const auto link = FindLink(*event.peer);
+void EnetEndpoint::OnReceive(const ENetPeer& peer, std::uint8_t channel, const ENetPacket& packet) {
+    const auto link = FindLink(peer);
     if (link == _links.end() || _closingDeadline) return;
     if (!_earlyFrames) link->second.Silence = {};
-    if (event.channelID != FRAME_CHANNEL) return;
+    if (channel != FRAME_CHANNEL) return;
 
-    std::string_view content(reinterpret_cast<char*>(event.packet->data), event.packet->dataLength);
+    std::string_view content(reinterpret_cast<char*>(packet.data), packet.dataLength);
     const auto group = TakeNumber(content);
     if (group == TEXT_GROUP && !_earlyFrames) {
         _events.FrameReceived(link->first, content);

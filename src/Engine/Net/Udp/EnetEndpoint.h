@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "Engine/Net/Udp/NetworkThread.h"
 
-struct _ENetHost;  // NOLINT(bugprone-reserved-identifier): the library's own name
-struct _ENetPeer;  // NOLINT(bugprone-reserved-identifier): the library's own name
-struct _ENetEvent; // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetHost;   // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetPeer;   // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetPacket; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace Vornhal {
 
@@ -45,6 +48,13 @@ private:
 
     using Links = std::map<NetworkId, Link>;
 
+    /// What ENet had received in order from a connection, taken before it read on.
+    struct HeldPacket {
+        _ENetPeer* Peer;
+        std::uint8_t Channel;
+        std::unique_ptr<_ENetPacket, void (*)(_ENetPacket*)> Packet;
+    };
+
     void Start();
     void ShutDown();
 
@@ -53,8 +63,12 @@ private:
     void Service();
     void ServiceSoon();
 
+    static int BeforeDatagram(_ENetHost* host, _ENetEvent* event);
+    void HoldReceivedPackets();
+    void PassOnHeldPackets();
+
     void OnConnect(_ENetPeer& peer);
-    void OnReceive(const _ENetEvent& event);
+    void OnReceive(const _ENetPeer& peer, std::uint8_t channel, const _ENetPacket& packet);
     void OnAccepted(NetworkId ownId);
     Links::iterator FindLink(const _ENetPeer& peer);
     void Forget(NetworkId id);
@@ -63,6 +77,7 @@ private:
     TransportEvents _events;
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> _host;
     Links _links;
+    std::vector<HeldPacket> _held;
     std::unique_ptr<NetworkTask> _ticker;
     std::unique_ptr<NetworkTask> _watcher;
     Clock::time_point _lastTick = Clock::now();
