@@ -119,7 +119,7 @@ TEST_P(UdpTransports, ASleeperWakesToEveryFrameThatArrivedAndThenToTheFarewell) 
     ASSERT_TRUE(atClient.AwaitArrival(ownId));
     ASSERT_EQ(clientId, ownId);
 
-    std::vector<std::string> sent;
+    std::vector<std::string> expected;
     {
         Nap nap(isClientAsleep ? clientLine : serverLine);
         for (int frame = 0; frame < 8; ++frame) {
@@ -129,7 +129,7 @@ TEST_P(UdpTransports, ASleeperWakesToEveryFrameThatArrivedAndThenToTheFarewell) 
             } else {
                 client->Send(std::move(text));
             }
-            sent.push_back(fmt::format("{:02}", frame));
+            expected.push_back(fmt::format("{:02}", frame));
         }
         if (isClientAsleep) {
             server.reset();
@@ -142,8 +142,8 @@ TEST_P(UdpTransports, ASleeperWakesToEveryFrameThatArrivedAndThenToTheFarewell) 
 
     Witness& sleeper = isClientAsleep ? atClient : atServer;
     ASSERT_TRUE(sleeper.AwaitDeparture(3s)) << testing::PrintToString(sleeper.Heard());
-    sent.push_back(fmt::format("gone {}", isClientAsleep ? HOST_ID : clientId));
-    EXPECT_EQ(sleeper.Heard(), sent);
+    expected.push_back(fmt::format("gone {}", isClientAsleep ? HOST_ID : clientId));
+    EXPECT_EQ(sleeper.Heard(), expected);
 }
 
 } // namespace

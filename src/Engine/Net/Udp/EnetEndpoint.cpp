@@ -64,7 +64,7 @@ void HurryResends(ENetPeer& peer) {
     peer.nextTimeout = peer.host->serviceTime;
 }
 
-/// The endpoint whose host ENet is servicing on this thread, which its hook has no room for.
+/// The endpoint whose host ENet is servicing on this thread: its hook carries no data of ours.
 thread_local EnetEndpoint* servicing = nullptr;
 
 std::string DottedForm(const ENetAddress& address) {
